@@ -20,9 +20,13 @@
 
 bool QuitteLePersonnage(const Fenetres& f)
 {
+    // The watch may not have told yet of a file deleted a moment ago.
+    f.Ouvert->VerifieLeFichier();
     if (!f.Ouvert->Modifie())
         return true;
-    const Bouton choix = boite(GenreBoite::Confirmation, QStringLiteral("Sauver le personnage ?"),
+    const QString dehors = f.Ouvert->ChangementAuDehors();
+    const Bouton choix = boite(GenreBoite::Confirmation,
+                               (dehors.isEmpty() ? QString() : dehors + u'\n') + QStringLiteral("Sauver le personnage ?"),
                                {Bouton::Oui, Bouton::Non, Bouton::Annuler});
     if (choix == Bouton::Annuler)
         return false;

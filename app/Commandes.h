@@ -9,7 +9,8 @@
 void BrancheCommandes(const Fenetres& f);
 
 // Before the character is left (closing, "&Nouveau", "&Ouvrir"): with
-// unsaved changes, asks "Sauver le personnage ?". True when the command may
+// unsaved changes, asks "Sauver le personnage ?", after what happened to
+// its file outside Vardel when it was deleted or changed there. True when the command may
 // go on: "&Non", or "&Oui" and the save succeeded. "Annuler", or a save
 // cancelled or failed, keeps the character (false).
 bool QuitteLePersonnage(const Fenetres& f);

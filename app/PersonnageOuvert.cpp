@@ -3,9 +3,22 @@
 #include "Armes.h"
 #include "ResumeClasseRace.h"
 #include "Spheres.h"
+#include "SurveillanceFichier.h"
+#include "UneLigne.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUndoCommand>
+
+QString CleDeFichier(const QString& fichier)
+{
+    return QDir::cleanPath(QFileInfo(fichier).absoluteFilePath());
+}
+
+bool MemeFichier(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && CleDeFichier(a) == CleDeFichier(b);
+}
 
 // One edit: the state before and after it. Typing in one field merges
 // into the step of its run.
@@ -61,13 +74,22 @@ public:
         ouvert_.remet(apres_);
     }
 
+    // That file holds `contenu` now: each side naming it has it as its
+    // saved point.
+    void contenuDuFichier(const QString& fichier, const FichePersonnage& contenu)
+    {
+        for (Tout* t : {&avant_, &apres_})
+            if (MemeFichier(t->fichier, fichier))
+                t->reference = contenu;
+    }
+
 private:
     PersonnageOuvert& ouvert_;
     Tout avant_;
     Tout apres_;
 };
 
-PersonnageOuvert::PersonnageOuvert()
+PersonnageOuvert::PersonnageOuvert() : surveillance_(std::make_unique<SurveillanceFichier>(*this))
 {
     historique_.setUndoLimit(0);   // the whole run: each step shares most of its value
     // An undo or a redo ends the run of typing: what is typed next is a
@@ -80,13 +102,52 @@ PersonnageOuvert::PersonnageOuvert()
 
 PersonnageOuvert::~PersonnageOuvert()
 {
-    // The steps refer to this object: they go first.
+    // The steps and the watch refer to this object: they go first.
     historique_.clear();
+    surveillance_.reset();
 }
 
 bool PersonnageOuvert::Modifie() const
 {
-    return !reference_ || etat_.fiche != *reference_;
+    return !reference_ || etat_.fiche != *reference_ || !ChangementAuDehors().isEmpty();
+}
+
+QString PersonnageOuvert::ChangementAuDehors() const
+{
+    if (fichier_.isEmpty())
+        return {};
+    const auto it = changesAuDehors_.constFind(CleDeFichier(fichier_));
+    if (it == changesAuDehors_.constEnd())
+        return {};
+    return QStringLiteral("Le fichier « ") + QDir::toNativeSeparators(FinsDeLigneVisibles(fichier_))
+           + (*it ? QStringLiteral(" » a été supprimé en dehors de Vardel.")
+                  : QStringLiteral(" » a été modifié en dehors de Vardel."));
+}
+
+void PersonnageOuvert::FichierChangeAuDehors(const QString& fichier, bool supprime)
+{
+    const QString c = CleDeFichier(fichier);
+    const auto it = changesAuDehors_.constFind(c);
+    if (it != changesAuDehors_.constEnd() && *it == supprime)
+        return;
+    changesAuDehors_.insert(c, supprime);
+    Q_EMIT Changement();
+}
+
+void PersonnageOuvert::VerifieLeFichier()
+{
+    surveillance_->Verifie();
+}
+
+QString PersonnageOuvert::NomPropose() const
+{
+    if (nomChoisiDepuis_)
+        return Noms.sauvegarde;
+    if (!fichier_.isEmpty())
+        return fichier_;
+    if (Noms.sauvegarde.isEmpty())
+        return {};
+    return QFileInfo(Noms.sauvegarde).absolutePath() + u'/';
 }
 
 EtatPersonnage PersonnageOuvert::EtatEnCours() const
@@ -99,7 +160,7 @@ EtatPersonnage PersonnageOuvert::EtatEnCours() const
 
 bool PersonnageOuvert::ModifieEnCours() const
 {
-    return !reference_ || EtatEnCours().fiche != *reference_;
+    return !reference_ || EtatEnCours().fiche != *reference_ || !ChangementAuDehors().isEmpty();
 }
 
 void PersonnageOuvert::Change(const QString& etape, const std::function<void(EtatPersonnage&)>& changement, int saisie)
@@ -134,6 +195,12 @@ void PersonnageOuvert::Remplace(const FichePersonnage& fiche, Origine origine, c
     historique_.push(new Remplacement(*this, nom, std::move(apres)));
     empile_ = false;
     ++saisie_;
+    if (origine == Origine::Ouvrir && !fichier.isEmpty()) {
+        contenuDuFichier(fichier, fiche);
+        // What the file is now is known before anyone looks at it again.
+        Q_EMIT FichierAJour(fichier);
+        Q_EMIT Changement();
+    }
 }
 
 void PersonnageOuvert::MarqueSauve(const QString& fichier)
@@ -141,7 +208,18 @@ void PersonnageOuvert::MarqueSauve(const QString& fichier)
     fichier_ = fichier;
     nomChoisiDepuis_ = false;
     reference_ = etat_.fiche;
+    contenuDuFichier(fichier, etat_.fiche);
+    Q_EMIT FichierAJour(fichier);
     Q_EMIT Changement();
+}
+
+void PersonnageOuvert::contenuDuFichier(const QString& fichier, const FichePersonnage& contenu)
+{
+    // Every replacement of the history, the steps to redo included.
+    for (int i = 0; i < historique_.count(); ++i)
+        if (const auto* r = dynamic_cast<const Remplacement*>(historique_.command(i)))
+            const_cast<Remplacement*>(r)->contenuDuFichier(fichier, contenu);
+    changesAuDehors_.remove(CleDeFichier(fichier));
 }
 
 void PersonnageOuvert::fixe(const EtatPersonnage& etat)

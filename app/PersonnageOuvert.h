@@ -9,12 +9,17 @@
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
+#include <QHash>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class SurveillanceFichier;
+
 // The names the file dialogs propose: the last one chosen in each. The
-// save dialog proposes the character's own file (PersonnageOuvert::Fichier).
+// save dialog proposes the character's own file (PersonnageOuvert::Fichier),
+// or for a character without one the folder of this last name.
 struct NomsFichiersPersonnage {
     // The last name chosen in the save dialog (NomChoisiPourSauver).
     QString sauvegarde;
@@ -46,6 +51,10 @@ struct EtatPersonnage {
 //   with its file and its modified state;
 // - MarqueSauve: the character saved, which is no step: it moves the saved
 //   point.
+// "Saved" means: the file the character names holds it now, as far as this
+// run knows. A file saved or opened becomes the saved point of every step
+// of the history that names it; a file deleted or changed outside Vardel
+// (SurveillanceFichier) leaves every character naming it modified.
 // Modifie, TalentsVoleurDeBase and the file name are decided here alone.
 // Changement tells the views and the recovery file of every change.
 class PersonnageOuvert : public QObject {
@@ -62,9 +71,21 @@ public:
     // The file the character was opened from or last saved to (or taken
     // back with); empty for a character never saved.
     const QString& Fichier() const { return fichier_; }
-    // The character differs from the one last saved, opened or begun (a
-    // character taken back from a recovery file is modified until saved).
+    // The character differs from what its file holds (from the one begun,
+    // when it has none): a character taken back from a recovery file, or
+    // whose file was deleted or changed outside Vardel, is modified until
+    // saved.
     bool Modifie() const;
+    // What happened to the character's file outside Vardel, for the
+    // question before it is left ("Le fichier « aldric.vdl » a été supprimé
+    // en dehors de Vardel."); empty when nothing did.
+    QString ChangementAuDehors() const;
+    // Its file deleted (or changed) outside Vardel: every character naming
+    // it is modified, until that file is saved or opened again.
+    void FichierChangeAuDehors(const QString& fichier, bool supprime);
+    // Looks at the character's file now (at closing, the watch may not
+    // have told yet).
+    void VerifieLeFichier();
 
     // An edit, as one step named `etape`. Nothing happens (no step) when it
     // changes nothing. A `saisie` other than 0 names a field being typed
@@ -77,9 +98,10 @@ public:
     // Saved under that name: the saved point is here.
     void MarqueSauve(const QString& fichier);
     // The name the save dialog proposes: the character's file, unless a
-    // name was chosen in the dialog since (a save that failed), or the
-    // character has none: then the name chosen last in the dialog.
-    QString NomPropose() const { return fichier_.isEmpty() || nomChoisiDepuis_ ? Noms.sauvegarde : fichier_; }
+    // name was chosen in the dialog since (a save that failed). A character
+    // without a file (after "Nouveau") is offered no other's: the folder
+    // of the last name chosen, with a separator at its end.
+    QString NomPropose() const;
     void NomChoisiPourSauver(const QString& nom)
     {
         Noms.sauvegarde = nom;
@@ -153,6 +175,8 @@ Q_SIGNALS:
     // The character, its file, its saved point or what an open dialog
     // shows of it changed.
     void Changement();
+    // That file now holds the character, as saved or opened.
+    void FichierAJour(const QString& fichier);
 
 private:
     class Etape;
@@ -168,6 +192,8 @@ private:
     Tout tout() const;
     void remet(const Tout& tout);
     void fixe(const EtatPersonnage& etat);
+    // `fichier` holds `contenu` now: the saved point of every step naming it.
+    void contenuDuFichier(const QString& fichier, const FichePersonnage& contenu);
 
     EtatPersonnage etat_;
     QString fichier_;
@@ -180,7 +206,16 @@ private:
     int saisie_ = 0;
     bool empile_ = false;
     bool nomChoisiDepuis_ = false;
+    // The files changed outside Vardel since they were last saved or
+    // opened (their absolute names), true when deleted.
+    QHash<QString, bool> changesAuDehors_;
+    std::unique_ptr<SurveillanceFichier> surveillance_;
 };
+
+// A file's name as the open character keys it: absolute and cleaned.
+QString CleDeFichier(const QString& fichier);
+// Whether two names are one file: the same key.
+bool MemeFichier(const QString& a, const QString& b);
 
 // Rewrites the standard notes of the character from its entries, its
 // sphere choices and the data files "comprace.dat" and "XP.dat", read

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UneLigne.h"
+
 #include <QString>
 #include <exception>
 
@@ -19,8 +21,16 @@ private:
 };
 
 namespace Messages {
-inline QString nePeutOuvrir(const QString& nom) { return QStringLiteral("Ne peut ouvrir le fichier ") + nom; }
-inline QString nePeutCreer(const QString& nom) { return QStringLiteral("Ne peut créer le fichier ") + nom; }
+// The file's name on the first line, whatever it holds: a line end in it
+// shows as "↵", so that the reason keeps the second line.
+inline QString nePeutOuvrir(const QString& nom)
+{
+    return QStringLiteral("Ne peut ouvrir le fichier ") + FinsDeLigneVisibles(nom);
+}
+inline QString nePeutCreer(const QString& nom)
+{
+    return QStringLiteral("Ne peut créer le fichier ") + FinsDeLigneVisibles(nom);
+}
 // A value that would take more than one line of a file (shown with its
 // line ends made visible, see FinsDeLigneVisibles).
 inline QString valeurSurPlusieursLignes(const QString& nom, const QString& valeurMontree)

@@ -1,11 +1,14 @@
 #include "ListeTexte.h"
 
+#include "Disque.h"
 #include "Echec.h"
 #include "UneLigne.h"
 #include "Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 QStringList ListeTexte::decoupe(const QString& texte)
@@ -40,11 +43,13 @@ ListeTexte ListeTexte::charge(const QString& nom)
 
 void ListeTexte::sauve(const QString& nom) const
 {
+    for (const QString& laisse : TemporairesLaisses(nom))
+        QFile::remove(laisse);
     QSaveFile fichier(nom);
-    sauve(fichier);
+    sauve(fichier, SynchroniseSurDisque);
 }
 
-void ListeTexte::sauve(QSaveFile& fichier) const
+void ListeTexte::sauve(QSaveFile& fichier, const Synchronisation& synchronise) const
 {
     const QString nom = fichier.fileName();
     QByteArray octets;
@@ -56,8 +61,46 @@ void ListeTexte::sauve(QSaveFile& fichier) const
             throw Echec(Messages::caractereImpossible(nom, ligne));
         octets.append("\r\n", 2);
     }
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        throw Echec(Messages::nePeutCreer(nom));
+    // Each step is checked: a full disk may refuse the writing, the flush
+    // or only the push to the medium, and the rename must never put an
+    // empty or partial file in the place of the whole one. Unbuffered, a
+    // write that the system refuses fails here, not later unseen. The
+    // system's reason is the one of the step that failed.
+    const auto echec = [&nom] {
+        const QString raison = RaisonSysteme(DerniereErreurSysteme());
+        return Echec(raison.isEmpty() ? Messages::nePeutCreer(nom) : Messages::nePeutCreer(nom) + u'\n' + raison);
+    };
+    const auto etape = [&](const std::function<bool()>& faite) {
+        EffaceErreurSysteme();
+        if (faite())
+            return;
+        const Echec e = echec();
+        fichier.cancelWriting();
+        throw e;
+    };
+    etape([&] { return fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered); });
+    etape([&] { return fichier.write(octets) == octets.size(); });
+    etape([&] { return fichier.flush(); });
+    etape([&] { return synchronise(fichier); });
+    etape([&] { return fichier.commit(); });
+}
+
+QStringList ListeTexte::TemporairesLaisses(const QString& nom)
+{
+    const QFileInfo info(nom);
+    const QDir dossier = info.absoluteDir();
+    const QString debut = info.fileName() + u'.';
+    // Six random letters and digits, not shaped as a word with perhaps a
+    // number after it ("ancien", "Copie1", "OLD123"), which a user writes.
+    static const QRegularExpression aleatoire(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    static const QRegularExpression mot(QStringLiteral("^([A-Z]?[a-z]*|[A-Z]*)[0-9]*$"));
+    QStringList laisses;
+    for (const QString& voisin : dossier.entryList({debut + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QString fin = voisin.mid(debut.size());
+        if (aleatoire.match(fin).hasMatch() && !mot.match(fin).hasMatch())
+            laisses.append(dossier.filePath(voisin));
+    }
+    return laisses;
 }
 
 const QString& ListeTexte::at(qsizetype i) const

@@ -76,7 +76,10 @@ void prepareDialogue(QFileDialog& d, const DialogueFichier& dialogue)
     if (!filtres.isEmpty())
         d.setNameFilters(filtres);
     d.setDefaultSuffix(sansPoint(dialogue.extensionParDefaut));
-    if (!dialogue.nomInitial.isEmpty())
+    // A name ending in a separator is a folder to start in, with no name.
+    if (dialogue.nomInitial.endsWith(u'/') || dialogue.nomInitial.endsWith(u'\\'))
+        d.setDirectory(dialogue.nomInitial);
+    else if (!dialogue.nomInitial.isEmpty())
         d.selectFile(dialogue.nomInitial);
 }
 

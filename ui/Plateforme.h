@@ -26,7 +26,8 @@ QString libelleDe(Bouton bouton);    // "&Oui", "&Non", "OK", "Annuler"
 // An open or save file dialog. The filter is a list of entries, each a
 // description and a pattern separated by "|", the entries also separated
 // by "|" ("Fichiers Sorts de Mage|*.mag|Tous Fichiers|*.*"); a pattern may
-// hold several masks separated by ";". The default extension ("mag", a dot
+// hold several masks separated by ";". An initial name ending in a
+// separator is a folder: the dialog starts there with no name. The default extension ("mag", a dot
 // before it is allowed) is added to a name typed without one. An empty
 // title leaves the platform's own.
 struct DialogueFichier {

@@ -214,7 +214,8 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     const QString vide = dossier.chemin("vide.vdl");
     plateforme->fichiers = {vide};
     p.Sauver1Click();
-    EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, nom);
+    // The last character's file is not offered: only its folder.
+    EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, dossier.racine() + "/");
     EXPECT_EQ(lignesDe(vide), EcritFichePersonnage({}).lignes());
     EXPECT_EQ(lignesDe(vide).size(), 55);
 

@@ -234,6 +234,119 @@ TEST(Historique, LePointSauve)
     EXPECT_FALSE(pr.historique().canRedo());
 }
 
+// "Saved" is what the file holds now: a file saved or opened again is the
+// saved point of every step naming it, across "Nouveau", "Ouvrir" and
+// several saves; undoing a replacement keeps the character replaced, with
+// its file and saved point, for the redo.
+TEST(Historique, LePointSauveEstCeQueTientLeFichier)
+{
+    DossierTemporaire dossier;
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    Programme pr;
+    const QString aldric = dossier.chemin("aldric.vdl");
+    const QString bertrand = dossier.chemin("bertrand.vdl");
+    tape(pr.p().EditNom, "Aldric");
+    tape(pr.p().EditForce, "12");
+    plateforme->fichiers = {aldric};
+    pr.p().Sauver1Click();
+    pr.p().Nouveau1Click();
+    // No other character's file is offered: the folder, and no name.
+    tape(pr.p().EditNom, "Bertrand");
+    plateforme->fichiers = {bertrand};
+    pr.p().Sauver1Click();
+    EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, dossier.racine() + "/");
+    plateforme->fichiers = {aldric};
+    pr.p().Ouvrir1Click();
+    tape(pr.p().EditForce, "13");
+    plateforme->fichiers = {aldric};
+    pr.p().Sauver1Click();
+    EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, aldric);
+    ASSERT_FALSE(pr.o().Modifie());
+
+    // Back before "Nouveau": Aldric with Force 12, which his file no longer
+    // holds.
+    while (pr.historique().undoText() != "Nouveau")
+        pr.historique().undo();
+    pr.historique().undo();
+    EXPECT_EQ(pr.o().Fiche().personnage.force, "12");
+    EXPECT_EQ(pr.o().Fichier(), aldric);
+    EXPECT_TRUE(pr.o().Modifie());
+    EXPECT_TRUE(pr.p().isWindowModified());
+    plateforme->boites.clear();
+    plateforme->reponses = {Bouton::Annuler};
+    EXPECT_FALSE(pr.p().close());
+    ASSERT_EQ(plateforme->boites.size(), 1u);
+    EXPECT_EQ(plateforme->boites[0].texte, "Sauver le personnage ?");
+
+    // Forward to the opening: Aldric as his file held him then, which it
+    // no longer does; then the change that was saved.
+    while (pr.historique().redoText() != "Ouvrir")
+        pr.historique().redo();
+    pr.historique().redo();
+    EXPECT_EQ(pr.o().Fiche().personnage.force, "12");
+    EXPECT_TRUE(pr.o().Modifie());
+    pr.historique().redo();
+    EXPECT_EQ(pr.o().Fiche().personnage.force, "13");
+    EXPECT_FALSE(pr.o().Modifie());
+
+    // Nouveau, saved under a name, undone and done again: the new one
+    // comes back with its file, saved.
+    pr.p().Nouveau1Click();
+    tape(pr.p().EditNom, "Neuf");
+    plateforme->fichiers = {dossier.chemin("neuf.vdl")};
+    pr.p().Sauver1Click();
+    while (pr.historique().undoText() != "Nouveau")
+        pr.historique().undo();
+    pr.historique().undo();
+    EXPECT_EQ(pr.o().Fichier(), aldric);
+    EXPECT_FALSE(pr.o().Modifie());
+    pr.historique().redo();
+    EXPECT_EQ(pr.o().Fiche().personnage.nom, "");
+    while (pr.historique().canRedo())
+        pr.historique().redo();
+    EXPECT_EQ(pr.o().Fiche().personnage.nom, "Neuf");
+    EXPECT_EQ(pr.o().Fichier(), dossier.chemin("neuf.vdl"));
+    EXPECT_FALSE(pr.o().Modifie());
+}
+
+// A file deleted or written outside Vardel no longer holds the character:
+// the title shows it, and leaving it asks, saying what happened.
+TEST(Historique, UnFichierChangeAuDehors)
+{
+    DossierTemporaire dossier;
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    Programme pr;
+    const QString aldric = dossier.chemin("aldric.vdl");
+    tape(pr.p().EditNom, "Aldric");
+    plateforme->fichiers = {aldric};
+    pr.p().Sauver1Click();
+    ASSERT_FALSE(pr.o().Modifie());
+
+    // Written by another program: noticed by the watch.
+    QFile autre(aldric);
+    ASSERT_TRUE(autre.open(QIODevice::Append));
+    autre.write("ajout\r\n");
+    autre.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pr.o().Modifie(); }, 10000));
+    EXPECT_TRUE(pr.p().isWindowModified());
+    // Saved again: it holds the character.
+    plateforme->fichiers = {aldric};
+    pr.p().Sauver1Click();
+    EXPECT_FALSE(pr.o().Modifie());
+
+    // Deleted: at closing, even before the watch told.
+    QFile::remove(aldric);
+    plateforme->boites.clear();
+    plateforme->reponses = {Bouton::Annuler};
+    EXPECT_FALSE(pr.p().close());
+    ASSERT_EQ(plateforme->boites.size(), 1u);
+    EXPECT_EQ(plateforme->boites[0].texte, "Le fichier « " + QDir::toNativeSeparators(aldric)
+                                               + " » a été supprimé en dehors de Vardel.\nSauver le personnage ?");
+    // A file of the same name made since is not this character's either.
+    ListeTexte({"Autre"}).sauve(aldric);
+    EXPECT_TRUE(pr.o().Modifie());
+}
+
 // A run of typing in one field is one step; it ends when the focus
 // leaves the field, or with an undo.
 TEST(Historique, UneSaisieParChamp)
@@ -262,6 +375,14 @@ TEST(Historique, UneSaisieParChamp)
     QTest::keyClicks(pr.p().EditAge, "5");
     EXPECT_EQ(pr.historique().count(), depart + 3);
     EXPECT_EQ(pr.p().EditAge->text(), "405");
+
+    // A run that ends where it began leaves no step.
+    const QString dernier = pr.historique().undoText();
+    pr.p().EditLangues->setFocus();
+    QTest::keyClicks(pr.p().EditLangues, "a");
+    QTest::keyClick(pr.p().EditLangues, Qt::Key_Backspace);
+    EXPECT_EQ(pr.historique().count(), depart + 3);
+    EXPECT_EQ(pr.historique().undoText(), dernier);
 
     // A dialog closed without a change adds no step.
     choisit(pr.p().ComboRace, "Humain");

@@ -1,6 +1,8 @@
 #include "Echec.h"
+#include "ExplicationEchec.h"
 #include "Fichiers.h"
 #include "ListeTexte.h"
+#include "SupportsLimites.h"
 #include "Windows1252.h"
 
 #include <QFile>
@@ -82,6 +84,13 @@ TEST(ListeTexte, Echecs)
 
     const QString dansRienDuTout = dossier.chemin("pas/de/dossier.txt");
     EXPECT_EQ(messageDe([&] { liste.sauve(dansRienDuTout); }), "Ne peut créer le fichier " + dansRienDuTout);
+
+    // A line end in a file's name stays on the first line: the reason
+    // keeps the second.
+    const QString surDeuxLignes = dossier.chemin("pas\nlà/perso.vdl");
+    const QString montre = dossier.chemin(QStringLiteral("pas↵là/perso.vdl"));
+    EXPECT_EQ(Explique(Echec(Messages::nePeutCreer(surDeuxLignes)), surDeuxLignes, "un personnage").texte(),
+              "Ne peut créer le fichier " + montre + "\nDossier introuvable : " + dossier.chemin(QStringLiteral("pas↵là")));
 }
 
 TEST(ListeTexte, UneSauvegardeRateeLaisseLAncienFichierEntier)
@@ -111,6 +120,90 @@ TEST(ListeTexte, UneSauvegardeRateeLaisseLAncienFichierEntier)
               "Ne peut créer le fichier " + nom);
     EXPECT_EQ(dossier.lit("perso.vdl"), QByteArray("ancien\r\n"));
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files), QStringList{"perso.vdl"});
+
+    // Written whole, but the medium does not take it (a full disk may say
+    // so only then): no rename.
+    QSaveFile pasSurLeSupport(nom);
+    EXPECT_EQ(messageDe([&] { ListeTexte({"nouveau"}).sauve(pasSurLeSupport, [](QFileDevice&) { return false; }); }),
+              "Ne peut créer le fichier " + nom);
+    EXPECT_EQ(dossier.lit("perso.vdl"), QByteArray("ancien\r\n"));
+    EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files), QStringList{"perso.vdl"});
+}
+
+// Real media that refuse the save: the previous file stays byte for byte,
+// nothing is left beside it, and the failure says why.
+TEST(ListeTexte, UnSupportQuiRefuseDitPourquoi)
+{
+    // A character file of 472 bytes, and its new version, longer.
+    QStringList lignes;
+    for (int i = 0; i < 59; ++i)
+        lignes.append("ligne" + QString::number(i % 10));   // 8 bytes each with CR LF
+    const ListeTexte ancien(lignes);
+    lignes.append(QString(300, u'z'));
+    const ListeTexte nouveau(lignes);
+
+    {
+        SCOPED_TRACE("une taille de fichier limitée");
+        DossierTemporaire dossier;
+        const QString nom = dossier.chemin("aldric.vdl");
+        ancien.sauve(nom);
+        {
+            LimiteDeTaille limite(600);
+            ASSERT_TRUE(limite.Disponible());
+            EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }),
+                      "Ne peut créer le fichier " + nom + "\nLe fichier dépasse la taille permise");
+        }
+        EXPECT_EQ(ListeTexte::charge(nom).lignes(), ancien.lignes());
+        EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{"aldric.vdl"});
+    }
+    {
+        SCOPED_TRACE("un disque plein");
+        PetitSupport support(16 * 1024);
+        if (!support.Disponible())
+            GTEST_SKIP() << "ne peut monter un petit système de fichiers ici";
+        const QString nom = support.chemin("aldric.vdl");
+        ancien.sauve(nom);
+        QFile lu(nom);
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+        ASSERT_EQ(lu.readAll().size(), 472);
+        support.Remplit("plein");
+        EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }), "Ne peut créer le fichier " + nom + "\nLe disque est plein");
+        EXPECT_EQ(ListeTexte::charge(nom).lignes(), ancien.lignes());
+        EXPECT_EQ(QDir(support.chemin(".")).entryList(QDir::Files | QDir::Hidden), (QStringList{"aldric.vdl", "plein"}));
+        // Room made, the same save goes through.
+        QFile::remove(support.chemin("plein"));
+        nouveau.sauve(nom);
+        EXPECT_EQ(ListeTexte::charge(nom).lignes(), nouveau.lignes());
+    }
+    {
+        SCOPED_TRACE("un support en lecture seule");
+        PetitSupport support(16 * 1024);
+        const QString nom = support.chemin("aldric.vdl");
+        ancien.sauve(nom);
+        ASSERT_TRUE(support.LectureSeule());
+        EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }), "Ne peut créer le fichier " + nom + "\nSupport en lecture seule");
+        EXPECT_EQ(Explique(Echec(Messages::nePeutCreer(nom)), nom, "un personnage").texte(),
+                  "Ne peut créer le fichier " + nom + "\nSupport en lecture seule");
+        EXPECT_EQ(ListeTexte::charge(nom).lignes(), ancien.lignes());
+    }
+}
+
+// What a save stopped halfway left beside the file goes at its next save;
+// names a user gives stay.
+TEST(ListeTexte, LesRestesDUneSauvegardeInterrompue)
+{
+    DossierTemporaire dossier;
+    const QStringList laisses{"r3.vdl.RgwYue", "r3.vdl.a1b2c3", "r3.vdl.XYZabc"};
+    const QStringList gardes{"r3.vdl.ancien", "r3.vdl.Copie1", "r3.vdl.OLD123", "r3.vdl.RgwYu", "r3.vdl.Rg-Yue",
+                             "autre.vdl.RgwYue", "r3.vdl"};
+    for (const QString& nom : laisses + gardes)
+        dossier.ecrit(nom, "x");
+    ListeTexte({"Aldric"}).sauve(dossier.chemin("r3.vdl"));
+    QStringList restent = QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden);
+    QStringList attendus = gardes;
+    restent.sort();
+    attendus.sort();
+    EXPECT_EQ(restent, attendus);
 }
 
 TEST(Windows1252, CaracteresHorsDuJeu)
