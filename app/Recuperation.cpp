@@ -221,8 +221,8 @@ bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const Q
         if (taille > Recuperation::TailleMaximale) {
             metDeCote(chemin, QStringLiteral("fichier trop grand"),
                       QStringLiteral("« ") + QDir::toNativeSeparators(chemin) + QStringLiteral(" » fait ")
-                          + QString::number(taille / (1024 * 1024))
-                          + QStringLiteral(" Mo : aucun personnage n'est si grand."));
+                          + QString::number((taille + 1023) / 1024)
+                          + QStringLiteral(" Ko : aucun personnage n'est si grand."));
             verrou.rend(true);
             continue;
         }

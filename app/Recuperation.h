@@ -25,8 +25,9 @@ class Recuperation : public QObject {
 public:
     // The delay between a change and the writing, in milliseconds.
     static constexpr int Delai = 3000;
-    // Larger than any character could be: such a file is set aside unread.
-    static constexpr qint64 TailleMaximale = 64 * 1024 * 1024;
+    // Larger than any character could be (one with pages of notes and every
+    // spell stays under a tenth of it): such a file is set aside unread.
+    static constexpr qint64 TailleMaximale = 1024 * 1024;
 
     // The folder of the recovery files: "vardel" in the user's state folder
     // ($XDG_STATE_HOME, by default ~/.local/state).

@@ -393,7 +393,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].texte, "Le personnage retrouvé ne peut être repris (fichier trop grand) : il est "
                                            "mis de côté dans " + demesure + ".abime\n« " + demesure +
-                                               " » fait 64 Mo : aucun personnage n'est si grand.");
+                                               " » fait 1025 Ko : aucun personnage n'est si grand.");
     EXPECT_TRUE(QFile::exists(demesure + ".abime"));
 }
 
