@@ -253,7 +253,12 @@ TEST(Recuperation, PendantUnDialogue)
     // dialog opened with.
     choisitClasse(*pr.persoForm, "Voleur", {"2"});
     pr.persoForm->EditDexterite->setText("17");
+    // Its first opening: the values are the character's from then on, no
+    // longer to be built from the bases, though the character itself still
+    // says they are until the dialog closes.
     int ouvert = -1, montre = -1;
+    QString bases;
+    ASSERT_TRUE(pr.o().TalentsVoleurDeBase());
     avecDialogue([&] { pr.persoForm->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         UpDown* pickpocket = Controle<UpDown>(d, "UpDown1");
         ouvert = pickpocket->Position();
@@ -261,11 +266,49 @@ TEST(Recuperation, PendantUnDialogue)
         montre = pickpocket->Position();
         pr.recuperation->Ecrit();
         vu = fichierDeSecours(pr);
+        const QStringList lignes = ListeTexte::charge(pr.recuperation->Fichier()).lignes();
+        bases = lignes.value(lignes.size() - 2);
+        EXPECT_TRUE(pr.o().TalentsVoleurDeBase());
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_NE(montre, ouvert);
     EXPECT_EQ(vu.talentsVoleur[0], montre);
+    EXPECT_EQ(bases, "Talents de voleur de base : 0");
     EXPECT_EQ(pr.o().Fiche().talentsVoleur[0], montre);
+}
+
+// A dialog's work on a character just saved (or opened), the sheet itself
+// unchanged: it is followed as any change, the delay running and the file
+// written with what the dialog shows.
+TEST(Recuperation, PendantUnDialogueSurUnPersonnageSauve)
+{
+    DossierTemporaire dossier;
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    Programme pr(dossier.chemin("secours"));
+    tape(pr.persoForm->EditNom, "Aldor");
+    choisit(pr.persoForm->ComboRace, "Humain");
+    choisitClasse(*pr.persoForm, "Guerrier", {"3"});
+    pr.persoForm->EditSagesse->setText("12");
+    plateforme->fichiers = {dossier.chemin("aldor.vdl")};
+    pr.persoForm->Sauver1Click();
+    ASSERT_FALSE(pr.o().Modifie());
+    ASSERT_FALSE(pr.recuperation->Programme());
+
+    bool programme = false;
+    FichePersonnage vu;
+    avecDialogue([&] { pr.persoForm->ButtonNotesClick(); }, [&](QWidget* d) {
+        TFormNotes& notes = pr.f.FormNotes();
+        ASSERT_EQ(d, &notes);
+        QTest::keyClicks(Controle<QPlainTextEdit>(notes, "MemoNotes"), "Une heure de notes");
+        EXPECT_FALSE(pr.o().Modifie());
+        programme = pr.recuperation->Programme();
+        if (pr.recuperation->Ecrit() && QFile::exists(pr.recuperation->Fichier()))
+            vu = fichierDeSecours(pr);
+        notes.close();
+    });
+    EXPECT_TRUE(programme);
+    EXPECT_EQ(vu.personnage.nom, "Aldor");
+    EXPECT_EQ(vu.notes, QStringList{"Une heure de notes"});
 }
 
 // "&Oui" writes the character into this copy's file at once, before the
