@@ -108,19 +108,17 @@ QString MessageRecuperationImpossible(const QString& dossier)
            + QStringLiteral(" : un arrêt brutal ferait perdre les modifications non sauvées.");
 }
 
+QString MessageRecuperationRetablie()
+{
+    return QStringLiteral("Le fichier de secours est de nouveau écrit.");
+}
+
 Recuperation::Recuperation(const Fenetres& f, const QString& dossier, QObject* parent)
     : QObject(parent), f_(f), dossier_(dossier)
 {
-    if (QDir().mkpath(dossier)) {
-        const QString nom = nouveauNom(QDir(dossier));
-        auto verrou = std::make_unique<VerrouDeCopie>(nom + Verrou);
-        if (verrou->prend()) {
-            fichier_ = nom;
-            verrou_ = std::move(verrou);
-        }
-    }
     // Without a lock, nothing is kept: the program says so once its window
-    // is up (AvertitSiIndisponible).
+    // is up (AvertitSiIndisponible), and each write tries again.
+    enPanne_ = !prepare();
     minuteur_.setSingleShot(true);
     minuteur_.setInterval(Delai);
     connect(&minuteur_, &QTimer::timeout, this, &Recuperation::Ecrit);
@@ -133,6 +131,30 @@ Recuperation::~Recuperation()
     // offered.
     if (verrou_)
         verrou_->rend(true);
+}
+
+// The folder, made again when it went, and a file of this copy's own in
+// it: a new name and lock when there is none yet, or when the lock lost its
+// file (the folder removed meanwhile), as another copy could then take the
+// file for a dead copy's.
+bool Recuperation::prepare()
+{
+    if (!QDir().mkpath(dossier_))
+        return false;
+    if (Disponible() && QFile::exists(verrou_->chemin()))
+        return true;
+    const QString nom = nouveauNom(QDir(dossier_));
+    auto verrou = std::make_unique<VerrouDeCopie>(nom + Verrou);
+    if (!verrou->prend())
+        return false;
+    // The old lock's file is gone already: its name may be another's now.
+    if (verrou_)
+        verrou_->rend();
+    if (!fichier_.isEmpty() && ancien_.isEmpty() && QFile::exists(fichier_))
+        ancien_ = fichier_;
+    fichier_ = nom;
+    verrou_ = std::move(verrou);
+    return true;
 }
 
 bool Recuperation::Disponible() const
@@ -157,6 +179,14 @@ void Recuperation::avertit()
     boite(GenreBoite::Avertissement, message, {Bouton::OK});
 }
 
+void Recuperation::fixeEnPanne(bool enPanne)
+{
+    if (enPanne == enPanne_)
+        return;
+    enPanne_ = enPanne;
+    Q_EMIT Ecriture(!enPanne);
+}
+
 void Recuperation::Signale()
 {
     if (!f_.Ouvert->ModifieEnCours())
@@ -168,28 +198,40 @@ void Recuperation::Signale()
 bool Recuperation::Ecrit()
 {
     minuteur_.stop();
-    if (!Disponible())
-        return false;
     if (!f_.Ouvert->ModifieEnCours()) {
         Supprime();
         return true;
     }
     // Written beside, then renamed: a crash while writing leaves the
     // previous file whole.
-    try {
-        lignesDeSecours(*f_.Ouvert).sauve(fichier_);
-    } catch (const Echec&) {
+    bool ecrit = prepare();
+    if (ecrit) {
+        try {
+            lignesDeSecours(*f_.Ouvert).sauve(fichier_);
+        } catch (const Echec&) {
+            ecrit = false;
+        }
+    }
+    if (!ecrit) {
         avertit();
+        fixeEnPanne(true);
         return false;
     }
+    if (!ancien_.isEmpty()) {
+        QFile::remove(ancien_);
+        ancien_.clear();
+    }
+    fixeEnPanne(false);
     return true;
 }
 
 void Recuperation::Supprime()
 {
     minuteur_.stop();
-    if (!fichier_.isEmpty())
-        QFile::remove(fichier_);
+    for (QString* fichier : {&fichier_, &ancien_})
+        if (!fichier->isEmpty())
+            QFile::remove(*fichier);
+    ancien_.clear();
 }
 
 bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const QString& dossier)

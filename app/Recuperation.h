@@ -40,15 +40,17 @@ public:
     // whatever changed meanwhile.
     void Signale();
     // Writes now when the character holds unsaved changes, and removes the
-    // file otherwise. False when the file could not be written: it is left
-    // as it was, the user is warned (once a run), and the next change tries
-    // again.
+    // file otherwise. The folder is made again when it went, and a new file
+    // and lock are taken when this copy's lock lost its file. False when the
+    // file could not be written: it is left as it was, the user is warned
+    // (once a run), and the next change tries again.
     bool Ecrit();
     // The character was saved or given up: no file any more.
     void Supprime();
 
     // This copy holds a file of its own in the folder. Without one (a
-    // folder that cannot be created or written) nothing can be kept.
+    // folder that cannot be created or written) nothing can be kept until
+    // a write manages to take one.
     bool Disponible() const;
     // Once a run: a warning box, and the same words on the standard error,
     // that a crash would lose the unsaved changes.
@@ -58,19 +60,33 @@ public:
     const QString& Dossier() const { return dossier_; }
     bool Programme() const { return minuteur_.isActive(); }
 
+Q_SIGNALS:
+    // The writing failed where it worked before (false), or works again
+    // after failing (true), this copy's start included: the main window
+    // says so in its status bar, the first failure also having its box.
+    void Ecriture(bool ecrit);
+
 private:
+    bool prepare();
     void avertit();
+    void fixeEnPanne(bool enPanne);
 
     Fenetres f_;
     QString dossier_;
     QString fichier_;
     std::unique_ptr<VerrouDeCopie> verrou_;
     QTimer minuteur_;
+    // The file left when this copy had to take another name: removed
+    // once the new one is written.
+    QString ancien_;
     bool averti_ = false;
+    bool enPanne_ = false;
 };
 
 // The warning when recovery cannot work in that folder.
 QString MessageRecuperationImpossible(const QString& dossier);
+// The status bar's line once it works again.
+QString MessageRecuperationRetablie();
 
 // At start: the recovery files that copies of Vardel left behind when they
 // ended without saving (their lock free), newest first. The first is

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -401,6 +402,9 @@ TEST(Recuperation, DeuxPersonnagesLaisses)
 
 // A folder where nothing can be written (here a file in its place): the
 // user is warned once, on screen and on the standard error, and edits on.
+// Each write tries again: a folder that could not be made at start, or that
+// went during the run, is made again, and the file written with a lock of
+// its own; the status bar hears when writing fails and when it works again.
 // A file larger than any character is set aside unread.
 TEST(Recuperation, DossierImpossibleEtFichierDemesure)
 {
@@ -410,6 +414,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
     ListeTexte(QStringList{"pas un dossier"}).sauve(fichier);
     {
         Programme pr(fichier);
+        QSignalSpy ecriture(pr.recuperation.get(), &Recuperation::Ecriture);
         EXPECT_FALSE(pr.recuperation->Disponible());
         pr.recuperation->AvertitSiIndisponible();
         tape(pr.persoForm->EditNom, "Aldor");
@@ -422,6 +427,52 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
                       " : un arrêt brutal ferait perdre les modifications non sauvées.");
         EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
         EXPECT_TRUE(pr.o().Modifie());
+        EXPECT_TRUE(ecriture.isEmpty());   // failing since the start: its box said so
+
+        // The way is free again: the next change writes.
+        ASSERT_TRUE(QFile::remove(fichier));
+        tape(pr.persoForm->EditNom, "Aldric");
+        ASSERT_TRUE(pr.recuperation->Ecrit());
+        ASSERT_TRUE(QFile::exists(pr.recuperation->Fichier()));
+        EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric");
+        ASSERT_EQ(ecriture.size(), 1);
+        EXPECT_EQ(ecriture[0][0].toBool(), true);
+
+        // The folder removed during the run: made again, the file written there
+        // under a lock of its own, which another copy leaves alone.
+        ASSERT_TRUE(QDir(fichier).removeRecursively());
+        tape(pr.persoForm->EditNom, "Aldric le Sage");
+        ASSERT_TRUE(pr.recuperation->Ecrit());
+        ASSERT_TRUE(QFile::exists(pr.recuperation->Fichier()));
+        EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Sage");
+        EXPECT_TRUE(QFile::exists(pr.recuperation->Fichier() + ".verrou"));
+        {
+            auto* autre = &PlateformeScriptee::remiseAZero();
+            Programme copie(dossier.chemin("autre"));
+            EXPECT_FALSE(ProposeRecuperations(copie.f, *copie.recuperation, fichier));
+            EXPECT_TRUE(autre->boites.empty());
+            plateforme = autre;
+        }
+
+        // Its lock alone removed: another name and lock, the old file gone
+        // once the new one is written.
+        const QString avant = pr.recuperation->Fichier();
+        ASSERT_TRUE(QFile::remove(avant + ".verrou"));
+        tape(pr.persoForm->EditNom, "Aldric le Vieux");
+        ASSERT_TRUE(pr.recuperation->Ecrit());
+        EXPECT_NE(pr.recuperation->Fichier(), avant);
+        EXPECT_FALSE(QFile::exists(avant));
+        EXPECT_TRUE(QFile::exists(pr.recuperation->Fichier() + ".verrou"));
+        EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Vieux");
+
+        // Failing again: the status bar hears it, no second box.
+        ASSERT_TRUE(QDir(fichier).removeRecursively());
+        ListeTexte(QStringList{"pas un dossier"}).sauve(fichier);
+        tape(pr.persoForm->EditNom, "Aldric le Borgne");
+        EXPECT_FALSE(pr.recuperation->Ecrit());
+        ASSERT_EQ(ecriture.size(), 2);
+        EXPECT_EQ(ecriture[1][0].toBool(), false);
+        EXPECT_TRUE(plateforme->boites.empty());
     }
 
     plateforme = &PlateformeScriptee::remiseAZero();
