@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Fenetres.h"
+#include "FichePersonnage.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -28,6 +30,11 @@ public:
     // Larger than any character could be (one with pages of notes and every
     // spell stays under a tenth of it): such a file is set aside unread.
     static constexpr qint64 TailleMaximale = 1024 * 1024;
+    // How long a character put aside (refused at start, or damaged) is
+    // kept, counted from the day it was put aside.
+    static constexpr int JoursGardes = 30;
+    // The subfolder where the characters refused at start are kept.
+    static inline const QString MisDeCote = QStringLiteral("mis-de-cote");
 
     // The folder of the recovery files: "vardel" in the user's state folder
     // ($XDG_STATE_HOME, by default ~/.local/state).
@@ -88,15 +95,26 @@ QString MessageRecuperationImpossible(const QString& dossier);
 // The status bar's line once it works again.
 QString MessageRecuperationRetablie();
 
+// A character found in a recovery file, as the start names it: its name
+// ("Personnage sans nom" when it has none), its class and levels, the name
+// (not the folder) of its own file when it has one, and when it last
+// changed, told against `maintenant`: "Aldric le Sage, Clerc 5
+// (aldric.vdl), modifié aujourd'hui à 14:05" ("hier à", else "le 3
+// décembre 2026 à 09:12").
+QString DecritPersonnageRetrouve(const FichePersonnage& fiche, const QString& fichier, const QDateTime& modifie,
+                                 const QDateTime& maintenant);
+
 // At start: the recovery files that copies of Vardel left behind when they
-// ended without saving (their lock free), newest first. The first is
-// offered with "Un personnage non sauvé a été retrouvé. Le reprendre ?":
-// "&Non" removes it and the next one is offered; "&Oui" brings the
-// character back, still modified, with its file name and its thief values
-// as they were, and writes it at once into this copy's own file before the
-// old one goes. Only one character fits in the sheet: the files left once
-// one is taken back are named in one box, and wait for the next start. A
-// file that cannot be read, or larger than any character, is set aside
-// (renamed, ending in ".abime") with a message. Returns true when a
-// character was brought back.
+// ended without saving (their lock free). Each is read first: a file that
+// cannot be read, or larger than any character, is set aside (renamed,
+// ending in ".abime") with a message, before any question. The others are
+// offered newest first, each named (DecritPersonnageRetrouve): "&Non" moves
+// it into the subfolder MisDeCote, as the question says, and the next one
+// is offered; "&Oui" brings the character back, still modified, with its
+// file name and its thief values as they were, and writes it at once into
+// this copy's own file before the old one goes. Only one character fits in
+// the sheet: the ones left once one is taken back are named in one box, a
+// line each, and wait for the next start. What was put aside more than
+// JoursGardes days ago goes. Returns true when a character was brought
+// back.
 bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const QString& dossier);
