@@ -1,5 +1,6 @@
 #include "Recuperation.h"
 
+#include "Classes.h"
 #include "CommandesFichier.h"
 #include "Echec.h"
 #include "ExplicationEchec.h"
@@ -8,6 +9,7 @@
 #include "Plateforme.h"
 #include "VerrouDeCopie.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -74,18 +77,86 @@ QString nouveauNom(const QDir& dossier)
     return nom;
 }
 
+// A file put aside under another name, kept JoursGardes days from now on
+// (retireLesAnciens): its modification time becomes now.
+bool deplace(const QString& chemin, const QString& vers)
+{
+    QFile::remove(vers);
+    if (!QFile::rename(chemin, vers))
+        return false;
+    QFile f(vers);
+    if (f.open(QIODevice::ReadWrite))
+        f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+// The files put aside more than JoursGardes days before `maintenant`: gone.
+void retireLesAnciens(const QDir& dossier, const QString& motif, const QDateTime& maintenant)
+{
+    const QDateTime limite = maintenant.addDays(-Recuperation::JoursGardes);
+    for (const QFileInfo& fichier : dossier.entryInfoList({motif}, QDir::Files | QDir::Hidden))
+        if (fichier.lastModified() < limite)
+            QFile::remove(fichier.filePath());
+}
+
 // A file that cannot be taken back is renamed beside, and the user told
 // why, its first line the failure, its second which file.
 void metDeCote(const QString& chemin, const QString& raison, const QString& detail)
 {
     const QString aCote = chemin + QStringLiteral(".abime");
-    QFile::remove(aCote);
-    QFile::rename(chemin, aCote);
+    deplace(chemin, aCote);
     boite(GenreBoite::Erreur,
           QStringLiteral("Le personnage retrouvé ne peut être repris (") + raison
-              + QStringLiteral(") : il est mis de côté dans ") + aCote + u'\n' + detail,
+              + QStringLiteral(") : il est mis de côté dans ") + aCote + QStringLiteral(" et gardé ")
+              + QString::number(Recuperation::JoursGardes) + QStringLiteral(" jours.\n") + detail,
           {Bouton::OK});
 }
+
+// The class with its levels, "Guerrier-Mage 3/2"; a level not filled in
+// shows as "?", and none at all leaves the class alone.
+QString classeEtNiveaux(const Personnage& p)
+{
+    if (p.classe.isEmpty())
+        return {};
+    const qsizetype parties = std::min<qsizetype>(Classes::Parties(p.classe).size(), p.niveaux.size());
+    QStringList niveaux;
+    bool unNiveau = false;
+    for (qsizetype i = 0; i < parties; ++i) {
+        const QString n = p.niveaux[static_cast<std::size_t>(i)].trimmed();
+        unNiveau = unNiveau || !n.isEmpty();
+        niveaux.append(n.isEmpty() ? QStringLiteral("?") : n);
+    }
+    return unNiveau ? p.classe + u' ' + niveaux.join(u'/') : p.classe;
+}
+
+// When, in words: "aujourd'hui à 14:05", "hier à 14:05", "le 3 décembre
+// 2026 à 09:12" (any other day, one to come included).
+QString quand(const QDateTime& moment, const QDateTime& maintenant)
+{
+    static const std::array<const char16_t*, 12> mois = {u"janvier", u"février", u"mars",     u"avril",
+                                                          u"mai",     u"juin",    u"juillet",  u"août",
+                                                          u"septembre", u"octobre", u"novembre", u"décembre"};
+    const QDateTime local = moment.toLocalTime();
+    const QDate jour = local.date();
+    const QDate aujourdhui = maintenant.toLocalTime().date();
+    const QString heure = QStringLiteral(" à ") + local.time().toString(QStringLiteral("HH:mm"));
+    if (jour == aujourdhui)
+        return QStringLiteral("aujourd'hui") + heure;
+    if (jour == aujourdhui.addDays(-1))
+        return QStringLiteral("hier") + heure;
+    return QStringLiteral("le ") + (jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day())) + u' '
+           + QString::fromUtf16(mois[static_cast<std::size_t>(jour.month() - 1)]) + u' '
+           + QString::number(jour.year()) + heure;
+}
+
+// A recovery file left by a copy that ended, read, its lock held.
+struct Retrouve {
+    QString chemin;
+    std::unique_ptr<VerrouDeCopie> verrou;
+    FichePersonnage fiche;
+    Reprise reprise;
+    QString description;
+};
 
 }
 
@@ -108,19 +179,30 @@ QString MessageRecuperationImpossible(const QString& dossier)
            + QStringLiteral(" : un arrêt brutal ferait perdre les modifications non sauvées.");
 }
 
+QString MessageRecuperationRetablie()
+{
+    return QStringLiteral("Le fichier de secours est de nouveau écrit.");
+}
+
+QString DecritPersonnageRetrouve(const FichePersonnage& fiche, const QString& fichier, const QDateTime& modifie,
+                                 const QDateTime& maintenant)
+{
+    const QString nom = fiche.personnage.nom.trimmed();
+    QString texte = nom.isEmpty() ? QStringLiteral("Personnage sans nom") : nom;
+    const QString classe = classeEtNiveaux(fiche.personnage);
+    if (!classe.isEmpty())
+        texte += QStringLiteral(", ") + classe;
+    if (!fichier.isEmpty())
+        texte += QStringLiteral(" (") + QFileInfo(fichier).fileName() + u')';
+    return texte + QStringLiteral(", modifié ") + quand(modifie, maintenant);
+}
+
 Recuperation::Recuperation(const Fenetres& f, const QString& dossier, QObject* parent)
     : QObject(parent), f_(f), dossier_(dossier)
 {
-    if (QDir().mkpath(dossier)) {
-        const QString nom = nouveauNom(QDir(dossier));
-        auto verrou = std::make_unique<VerrouDeCopie>(nom + Verrou);
-        if (verrou->prend()) {
-            fichier_ = nom;
-            verrou_ = std::move(verrou);
-        }
-    }
     // Without a lock, nothing is kept: the program says so once its window
-    // is up (AvertitSiIndisponible).
+    // is up (AvertitSiIndisponible), and each write tries again.
+    enPanne_ = !prepare();
     minuteur_.setSingleShot(true);
     minuteur_.setInterval(Delai);
     connect(&minuteur_, &QTimer::timeout, this, &Recuperation::Ecrit);
@@ -133,6 +215,30 @@ Recuperation::~Recuperation()
     // offered.
     if (verrou_)
         verrou_->rend(true);
+}
+
+// The folder, made again when it went, and a file of this copy's own in
+// it: a new name and lock when there is none yet, or when the lock lost its
+// file (the folder removed meanwhile), as another copy could then take the
+// file for a dead copy's.
+bool Recuperation::prepare()
+{
+    if (!QDir().mkpath(dossier_))
+        return false;
+    if (Disponible() && QFile::exists(verrou_->chemin()))
+        return true;
+    const QString nom = nouveauNom(QDir(dossier_));
+    auto verrou = std::make_unique<VerrouDeCopie>(nom + Verrou);
+    if (!verrou->prend())
+        return false;
+    // The old lock's file is gone already: its name may be another's now.
+    if (verrou_)
+        verrou_->rend();
+    if (!fichier_.isEmpty() && ancien_.isEmpty() && QFile::exists(fichier_))
+        ancien_ = fichier_;
+    fichier_ = nom;
+    verrou_ = std::move(verrou);
+    return true;
 }
 
 bool Recuperation::Disponible() const
@@ -157,6 +263,14 @@ void Recuperation::avertit()
     boite(GenreBoite::Avertissement, message, {Bouton::OK});
 }
 
+void Recuperation::fixeEnPanne(bool enPanne)
+{
+    if (enPanne == enPanne_)
+        return;
+    enPanne_ = enPanne;
+    Q_EMIT Ecriture(!enPanne);
+}
+
 void Recuperation::Signale()
 {
     if (!f_.Ouvert->ModifieEnCours())
@@ -168,33 +282,46 @@ void Recuperation::Signale()
 bool Recuperation::Ecrit()
 {
     minuteur_.stop();
-    if (!Disponible())
-        return false;
     if (!f_.Ouvert->ModifieEnCours()) {
         Supprime();
         return true;
     }
     // Written beside, then renamed: a crash while writing leaves the
     // previous file whole.
-    try {
-        lignesDeSecours(*f_.Ouvert).sauve(fichier_);
-    } catch (const Echec&) {
+    bool ecrit = prepare();
+    if (ecrit) {
+        try {
+            lignesDeSecours(*f_.Ouvert).sauve(fichier_);
+        } catch (const Echec&) {
+            ecrit = false;
+        }
+    }
+    if (!ecrit) {
         avertit();
+        fixeEnPanne(true);
         return false;
     }
+    if (!ancien_.isEmpty()) {
+        QFile::remove(ancien_);
+        ancien_.clear();
+    }
+    fixeEnPanne(false);
     return true;
 }
 
 void Recuperation::Supprime()
 {
     minuteur_.stop();
-    if (!fichier_.isEmpty())
-        QFile::remove(fichier_);
+    for (QString* fichier : {&fichier_, &ancien_})
+        if (!fichier->isEmpty())
+            QFile::remove(*fichier);
+    ancien_.clear();
 }
 
 bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const QString& dossier)
 {
     const QDir d(dossier);
+    const QDateTime maintenant = QDateTime::currentDateTime();
     // The locks that copies ended without a file left behind: gone.
     for (const QString& nom : d.entryList({Motif + Verrou}, QDir::Files | QDir::Hidden)) {
         const QString chemin = d.filePath(nom);
@@ -204,67 +331,94 @@ bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const Q
         if (verrou.prend())
             verrou.rend(true);
     }
-    bool repris = false;
-    int enAttente = 0;
-    for (const QString& nom : d.entryList({Motif}, QDir::Files, QDir::Time)) {
-        const QString chemin = d.filePath(nom);
+    // What was put aside long enough ago: gone.
+    const QString misDeCote = d.filePath(Recuperation::MisDeCote);
+    retireLesAnciens(d, Motif + QStringLiteral(".abime"), maintenant);
+    retireLesAnciens(QDir(misDeCote), Motif, maintenant);
+
+    // Each file read before any question: a damaged one is set aside at
+    // once, and is no character waiting.
+    PersonnageOuvert& ouvert = *f.Ouvert;
+    std::vector<Retrouve> retrouves;
+    for (const QFileInfo& info : d.entryInfoList({Motif}, QDir::Files, QDir::Time)) {
+        const QString chemin = info.filePath();
         if (chemin == recuperation.Fichier())
             continue;
-        VerrouDeCopie verrou(chemin + Verrou);
-        if (!verrou.prend())
+        auto verrou = std::make_unique<VerrouDeCopie>(chemin + Verrou);
+        if (!verrou->prend())
             continue;   // the file of a copy that is running
-        if (repris) {
-            ++enAttente;
-            continue;
-        }
-        const qint64 taille = QFileInfo(chemin).size();
+        const qint64 taille = info.size();
         if (taille > Recuperation::TailleMaximale) {
             metDeCote(chemin, QStringLiteral("fichier trop grand"),
                       QStringLiteral("« ") + QDir::toNativeSeparators(chemin) + QStringLiteral(" » fait ")
-                          + QString::number(taille / (1024 * 1024))
-                          + QStringLiteral(" Mo : aucun personnage n'est si grand."));
-            verrou.rend(true);
+                          + QString::number((taille + 1023) / 1024)
+                          + QStringLiteral(" Ko : aucun personnage n'est si grand."));
+            verrou->rend(true);
             continue;
         }
-        const Bouton reponse = boite(GenreBoite::Confirmation,
-                                     QStringLiteral("Un personnage non sauvé a été retrouvé. Le reprendre ?"),
-                                     {Bouton::Oui, Bouton::Non});
-        if (reponse != Bouton::Oui) {
-            QFile::remove(chemin);
-            verrou.rend(true);
-            continue;
-        }
-        PersonnageOuvert& ouvert = *f.Ouvert;
-        FichePersonnage fiche;
-        Reprise reprise;
+        Retrouve r{chemin, std::move(verrou), {}, {}, {}};
         try {
             const ListeTexte lignes = ListeTexte::charge(chemin);
-            fiche = LitFichePersonnage(lignes, ouvert.Competences.competences.size(), ouvert.Armes.size());
-            reprise = repriseDe(lignes, fiche);
+            r.fiche = LitFichePersonnage(lignes, ouvert.Competences.competences.size(), ouvert.Armes.size());
+            r.reprise = repriseDe(lignes, r.fiche);
         } catch (const Echec& e) {
             const QStringList texte = Explique(e, chemin, QStringLiteral("un personnage Vardel")).texte().split(u'\n');
             metDeCote(chemin, texte.value(0), texte.value(1));
-            verrou.rend(true);
+            r.verrou->rend(true);
             continue;
         }
-        AppliqueFiche(f, fiche, PersonnageOuvert::Origine::Reprise, reprise.fichier, reprise.talentsVoleurDeBase);
+        r.description = DecritPersonnageRetrouve(r.fiche, r.reprise.fichier, info.lastModified(), maintenant);
+        retrouves.push_back(std::move(r));
+    }
+
+    bool repris = false;
+    QStringList enAttente;
+    for (Retrouve& r : retrouves) {
+        if (repris) {
+            enAttente.append(r.description);
+            continue;
+        }
+        const Bouton reponse =
+            boite(GenreBoite::Confirmation,
+                  QStringLiteral("Un personnage non sauvé a été retrouvé :\n") + r.description
+                      + QStringLiteral(".\nLe reprendre ? Sinon, il est mis de côté dans ")
+                      + QDir::toNativeSeparators(misDeCote) + QStringLiteral(" et gardé ")
+                      + QString::number(Recuperation::JoursGardes) + QStringLiteral(" jours."),
+                  {Bouton::Oui, Bouton::Non});
+        if (reponse != Bouton::Oui) {
+            const QString vers = QDir(misDeCote).filePath(QFileInfo(r.chemin).fileName());
+            if (!QDir().mkpath(misDeCote) || !deplace(r.chemin, vers)) {
+                boite(GenreBoite::Avertissement,
+                      QStringLiteral("Le personnage retrouvé ne peut être mis de côté dans ")
+                          + QDir::toNativeSeparators(misDeCote)
+                          + QStringLiteral(" : il sera proposé au prochain démarrage de Vardel."),
+                      {Bouton::OK});
+                continue;
+            }
+            r.verrou->rend(true);
+            continue;
+        }
+        AppliqueFiche(f, r.fiche, PersonnageOuvert::Origine::Reprise, r.reprise.fichier,
+                      r.reprise.talentsVoleurDeBase);
         ExecuteCommande([&] { ReconstruitNotesStandard(ouvert); });
         // The character lives in this copy's file before the old one goes:
         // a crash now still finds it. When it cannot be written there, the
         // old file stays, to be offered again.
         if (recuperation.Ecrit()) {
-            QFile::remove(chemin);
-            verrou.rend(true);
+            QFile::remove(r.chemin);
+            r.verrou->rend(true);
         }
         repris = true;
     }
-    if (enAttente > 0)
+    if (!enAttente.isEmpty())
         boite(GenreBoite::Information,
-              enAttente == 1 ? QStringLiteral("Un autre personnage non sauvé a été retrouvé : il sera proposé "
-                                              "au prochain démarrage de Vardel.")
-                             : QString::number(enAttente) + QStringLiteral(" autres personnages non sauvés ont été "
-                                                                           "retrouvés : ils seront proposés au "
-                                                                           "prochain démarrage de Vardel."),
+              (enAttente.size() == 1
+                   ? QStringLiteral("Un autre personnage non sauvé a été retrouvé ; il sera proposé au prochain "
+                                    "démarrage de Vardel :\n")
+                   : QString::number(enAttente.size())
+                         + QStringLiteral(" autres personnages non sauvés ont été retrouvés ; ils seront proposés "
+                                          "au prochain démarrage de Vardel :\n"))
+                  + enAttente.join(u'\n'),
               {Bouton::OK});
     return repris;
 }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTranslator>
 #include <cstdio>
 
@@ -24,6 +25,14 @@ void ecrit(std::FILE* flux, const QString& texte)
 {
     const QByteArray octets = texte.toLocal8Bit();
     std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), flux);
+}
+
+// The recovery file's state in the main window's status bar: the warning
+// while it cannot be written (its box shows once a run), lifted once it is
+// written again.
+void montreEtatDuSecours(QMainWindow& fenetre, const QString& dossier, bool ecrit)
+{
+    fenetre.statusBar()->showMessage(ecrit ? MessageRecuperationRetablie() : MessageRecuperationImpossible(dossier));
 }
 
 }
@@ -86,9 +95,13 @@ int main(int argc, char* argv[])
     // left are offered first.
     const QString dossierRecuperation = Recuperation::DossierParDefaut();
     Recuperation recuperation(f, dossierRecuperation);
+    QObject::connect(&recuperation, &Recuperation::Ecriture, &persoForm,
+                     [&](bool ecrit) { montreEtatDuSecours(persoForm, dossierRecuperation, ecrit); });
 
     persoForm.showMaximized();
     recuperation.AvertitSiIndisponible();
+    if (!recuperation.Disponible())
+        montreEtatDuSecours(persoForm, dossierRecuperation, false);
     ProposeRecuperations(f, recuperation, dossierRecuperation);
     // After a character brought back, the question comes first.
     if (!fichier.isEmpty())

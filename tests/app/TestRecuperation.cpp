@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,21 @@ QString laisse(const DossierTemporaire& dossier, const QString& nom, const QStri
     const QString chemin = dossier.chemin(nom);
     EcritFichePersonnage(fiche).sauve(chemin);
     return chemin;
+}
+
+// The file's last change, as the start tells it.
+void dateDe(const QString& fichier, const QDateTime& moment)
+{
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(moment, QFileDevice::FileModificationTime));
+}
+
+// The question for a character found, named as the start names it.
+QString question(const QString& description, const DossierTemporaire& dossier)
+{
+    return "Un personnage non sauvé a été retrouvé :\n" + description + ".\nLe reprendre ? Sinon, il est mis de côté "
+           "dans " + QDir::toNativeSeparators(dossier.chemin("mis-de-cote")) + " et gardé 30 jours.";
 }
 
 // What the recovery file holds now, read as a character file.
@@ -112,20 +129,22 @@ TEST(Recuperation, EcriteApresUnChangementSupprimeeEnsuite)
 }
 
 // At the next start: "&Oui" brings the character back, modified and without
-// a file name; "&Non" removes the file; a damaged file is set aside; the
-// file of a copy still running is not offered.
+// a file name; "&Non" moves the file into "mis-de-cote"; a damaged file is
+// set aside before any question; the file of a copy still running is not
+// offered.
 TEST(Recuperation, OfferteAuDemarrage)
 {
     DossierTemporaire dossier;
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     const QString repris = laisse(dossier, "personnage-1.vdl", "Aldor");
+    dateDe(repris, QDateTime(QDate(2025, 3, 1), QTime(9, 12)));
     {
         Programme pr(dossier.chemin("ailleurs"));
         plateforme->reponses = {Bouton::Oui};
         EXPECT_TRUE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
         ASSERT_EQ(plateforme->boites.size(), 1u);
         EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Confirmation);
-        EXPECT_EQ(plateforme->boites[0].texte, "Un personnage non sauvé a été retrouvé. Le reprendre ?");
+        EXPECT_EQ(plateforme->boites[0].texte, question("Aldor, modifié le 1er mars 2025 à 09:12", dossier));
         EXPECT_EQ(plateforme->boites[0].boutons, (std::vector<Bouton>{Bouton::Oui, Bouton::Non}));
         EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
         EXPECT_EQ(pr.o().Fiche().notes, QStringList{"Note non sauvée"});
@@ -151,25 +170,26 @@ TEST(Recuperation, OfferteAuDemarrage)
     ASSERT_TRUE(verrou.prend());
     const QString abime = dossier.chemin("personnage-4.vdl");
     ListeTexte(QStringList{"Dorothée", "Humain"}).sauve(abime);
-    // Offered newest first: the refused one, then the damaged one.
-    const QDateTime maintenant = QDateTime::currentDateTime();
-    for (const auto& [fichier, age] : {std::pair{refuse, 10}, std::pair{enCours, 20}, std::pair{abime, 30}}) {
-        QFile f(fichier);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-age), QFileDevice::FileModificationTime));
-    }
+    // The damaged one, older, is set aside before the refused one is offered.
+    for (const auto& [fichier, jour] : {std::pair{refuse, 10}, std::pair{enCours, 9}, std::pair{abime, 8}})
+        dateDe(fichier, QDateTime(QDate(2025, 1, jour), QTime(10, 0)));
     {
         Programme pr(dossier.chemin("ailleurs"));
-        plateforme->reponses = {Bouton::Non, Bouton::Oui};
+        plateforme->reponses = {Bouton::OK, Bouton::Non};
         EXPECT_FALSE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
-        ASSERT_EQ(plateforme->boites.size(), 3u);
+        ASSERT_EQ(plateforme->boites.size(), 2u);
+        EXPECT_EQ(plateforme->boites[1].texte, question("Bertrand, modifié le 10 janvier 2025 à 10:00", dossier));
         EXPECT_FALSE(QFile::exists(refuse));
+        EXPECT_FALSE(QFile::exists(refuse + ".verrou"));
+        const QString misDeCote = dossier.chemin("mis-de-cote/personnage-2.vdl");
+        ASSERT_TRUE(QFile::exists(misDeCote));
+        EXPECT_EQ(ListeTexte::charge(misDeCote).lignes().value(0), "Bertrand");
         EXPECT_TRUE(QFile::exists(enCours));
         EXPECT_FALSE(QFile::exists(abime));
         EXPECT_TRUE(QFile::exists(abime + ".abime"));
-        EXPECT_EQ(plateforme->boites[2].genre, GenreBoite::Erreur);
-        EXPECT_EQ(plateforme->boites[2].texte, "Le personnage retrouvé ne peut être repris (Index liste hors bornes) : "
-                                               "il est mis de côté dans " + abime + ".abime\n« " + abime +
+        EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
+        EXPECT_EQ(plateforme->boites[0].texte, "Le personnage retrouvé ne peut être repris (Index liste hors bornes) : "
+                                               "il est mis de côté dans " + abime + ".abime et gardé 30 jours.\n« " + abime +
                                                    " » n'est pas un personnage Vardel, ou il est abîmé.");
         EXPECT_EQ(pr.persoForm->EditNom->text(), "");
         EXPECT_FALSE(pr.o().Modifie());
@@ -253,7 +273,12 @@ TEST(Recuperation, PendantUnDialogue)
     // dialog opened with.
     choisitClasse(*pr.persoForm, "Voleur", {"2"});
     pr.persoForm->EditDexterite->setText("17");
+    // Its first opening: the values are the character's from then on, no
+    // longer to be built from the bases, though the character itself still
+    // says they are until the dialog closes.
     int ouvert = -1, montre = -1;
+    QString bases;
+    ASSERT_TRUE(pr.o().TalentsVoleurDeBase());
     avecDialogue([&] { pr.persoForm->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         UpDown* pickpocket = Controle<UpDown>(d, "UpDown1");
         ouvert = pickpocket->Position();
@@ -261,11 +286,49 @@ TEST(Recuperation, PendantUnDialogue)
         montre = pickpocket->Position();
         pr.recuperation->Ecrit();
         vu = fichierDeSecours(pr);
+        const QStringList lignes = ListeTexte::charge(pr.recuperation->Fichier()).lignes();
+        bases = lignes.value(lignes.size() - 2);
+        EXPECT_TRUE(pr.o().TalentsVoleurDeBase());
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_NE(montre, ouvert);
     EXPECT_EQ(vu.talentsVoleur[0], montre);
+    EXPECT_EQ(bases, "Talents de voleur de base : 0");
     EXPECT_EQ(pr.o().Fiche().talentsVoleur[0], montre);
+}
+
+// A dialog's work on a character just saved (or opened), the sheet itself
+// unchanged: it is followed as any change, the delay running and the file
+// written with what the dialog shows.
+TEST(Recuperation, PendantUnDialogueSurUnPersonnageSauve)
+{
+    DossierTemporaire dossier;
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    Programme pr(dossier.chemin("secours"));
+    tape(pr.persoForm->EditNom, "Aldor");
+    choisit(pr.persoForm->ComboRace, "Humain");
+    choisitClasse(*pr.persoForm, "Guerrier", {"3"});
+    pr.persoForm->EditSagesse->setText("12");
+    plateforme->fichiers = {dossier.chemin("aldor.vdl")};
+    pr.persoForm->Sauver1Click();
+    ASSERT_FALSE(pr.o().Modifie());
+    ASSERT_FALSE(pr.recuperation->Programme());
+
+    bool programme = false;
+    FichePersonnage vu;
+    avecDialogue([&] { pr.persoForm->ButtonNotesClick(); }, [&](QWidget* d) {
+        TFormNotes& notes = pr.f.FormNotes();
+        ASSERT_EQ(d, &notes);
+        QTest::keyClicks(Controle<QPlainTextEdit>(notes, "MemoNotes"), "Une heure de notes");
+        EXPECT_FALSE(pr.o().Modifie());
+        programme = pr.recuperation->Programme();
+        if (pr.recuperation->Ecrit() && QFile::exists(pr.recuperation->Fichier()))
+            vu = fichierDeSecours(pr);
+        notes.close();
+    });
+    EXPECT_TRUE(programme);
+    EXPECT_EQ(vu.personnage.nom, "Aldor");
+    EXPECT_EQ(vu.notes, QStringList{"Une heure de notes"});
 }
 
 // "&Oui" writes the character into this copy's file at once, before the
@@ -328,36 +391,142 @@ TEST(Recuperation, RepriseEntiere)
     EXPECT_FALSE(suivant.o().TalentsVoleurDeBase());   // its dialog was opened since
 }
 
-// Two characters left: one fits in the sheet; the other is named, and
-// waits for the next start.
-TEST(Recuperation, DeuxPersonnagesLaisses)
+// Three characters left: one fits in the sheet; the others are named, a
+// line each, newest first, and wait for the next start. A damaged file
+// among them is set aside at once and waits for nothing.
+TEST(Recuperation, PlusieursPersonnagesLaisses)
 {
     DossierTemporaire dossier;
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     const QString a = laisse(dossier, "personnage-a.vdl", "Aldor");
     const QString b = laisse(dossier, "personnage-b.vdl", "Bertrand");
+    const QString c = laisse(dossier, "personnage-c.vdl", "Cunégonde");
+    const QString abime = dossier.chemin("personnage-d.vdl");
+    ListeTexte(QStringList{"Dorothée", "Humain"}).sauve(abime);
+    for (const auto& [fichier, jour] : {std::pair{a, 4}, std::pair{abime, 3}, std::pair{b, 2}, std::pair{c, 1}})
+        dateDe(fichier, QDateTime(QDate(2025, 6, jour), QTime(8, 30)));
     Programme pr(dossier.chemin("ailleurs"));
-    plateforme->reponses = {Bouton::Oui};
+    plateforme->reponses = {Bouton::OK, Bouton::Oui};
     EXPECT_TRUE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
-    ASSERT_EQ(plateforme->boites.size(), 2u);
-    EXPECT_EQ(plateforme->boites[1].genre, GenreBoite::Information);
-    EXPECT_EQ(plateforme->boites[1].texte, "Un autre personnage non sauvé a été retrouvé : il sera proposé au "
-                                           "prochain démarrage de Vardel.");
-    const QString repris = pr.persoForm->EditNom->text();
-    EXPECT_TRUE(repris == "Aldor" || repris == "Bertrand");
-    EXPECT_NE(QFile::exists(a), QFile::exists(b));
+    ASSERT_EQ(plateforme->boites.size(), 3u);
+    EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
+    EXPECT_EQ(plateforme->boites[1].texte, question("Aldor, modifié le 4 juin 2025 à 08:30", dossier));
+    EXPECT_EQ(plateforme->boites[2].genre, GenreBoite::Information);
+    EXPECT_EQ(plateforme->boites[2].texte, "2 autres personnages non sauvés ont été retrouvés ; ils seront proposés au "
+                                           "prochain démarrage de Vardel :\n"
+                                           "Bertrand, modifié le 2 juin 2025 à 08:30\n"
+                                           "Cunégonde, modifié le 1er juin 2025 à 08:30");
+    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_TRUE(QFile::exists(c));
 
-    // The next start offers the other.
+    // The next start offers the others.
     plateforme = &PlateformeScriptee::remiseAZero();
     Programme suivant(dossier.chemin("ailleurs2"));
     plateforme->reponses = {Bouton::Oui};
     EXPECT_TRUE(ProposeRecuperations(suivant.f, *suivant.recuperation, dossier.racine()));
-    EXPECT_EQ(plateforme->boites.size(), 1u);
-    EXPECT_NE(suivant.persoForm->EditNom->text(), repris);
+    ASSERT_EQ(plateforme->boites.size(), 2u);
+    EXPECT_EQ(suivant.persoForm->EditNom->text(), "Bertrand");
+    EXPECT_EQ(plateforme->boites[1].texte, "Un autre personnage non sauvé a été retrouvé ; il sera proposé au "
+                                           "prochain démarrage de Vardel :\n"
+                                           "Cunégonde, modifié le 1er juin 2025 à 08:30");
+}
+
+// A character found is named by its name, class and levels, its file's
+// name, and when it last changed, told against now.
+TEST(Recuperation, DescriptionDuPersonnageRetrouve)
+{
+    const QDateTime maintenant(QDate(2026, 12, 5), QTime(10, 0));
+    const struct {
+        const char* nom;
+        const char* classe;
+        std::array<const char*, 3> niveaux;
+        const char* fichier;
+        QDateTime modifie;
+        QDateTime maintenant;
+        const char* attendu;
+    } cas[] = {
+        {"Aldric le Sage", "Clerc", {"5", "", ""}, "/home/jeu/persos/aldric.vdl", {QDate(2026, 12, 5), QTime(8, 5)},
+         maintenant, "Aldric le Sage, Clerc 5 (aldric.vdl), modifié aujourd'hui à 08:05"},
+        {"", "", {"", "", ""}, "", {QDate(2026, 12, 4), QTime(0, 0)}, maintenant,
+         "Personnage sans nom, modifié hier à 00:00"},
+        {"  ", "Voleur", {"", "", ""}, "", {QDate(2026, 12, 3), QTime(23, 59)}, maintenant,
+         "Personnage sans nom, Voleur, modifié le 3 décembre 2026 à 23:59"},
+        {"Brunhilde", "Guerrier-Mage", {"3", "2", ""}, "", {QDate(2026, 8, 1), QTime(9, 12)}, maintenant,
+         "Brunhilde, Guerrier-Mage 3/2, modifié le 1er août 2026 à 09:12"},
+        {"Cunégonde", "Guerrier-Mage-Voleur", {"4", "", "5"}, "brune.vdl", {QDate(2025, 2, 11), QTime(17, 30)},
+         maintenant, "Cunégonde, Guerrier-Mage-Voleur 4/?/5 (brune.vdl), modifié le 11 février 2025 à 17:30"},
+        // Levels past the class's parts are not the character's.
+        {"Dorothée", "Druide", {"7", "3", ""}, "", {QDate(2026, 12, 5), QTime(0, 0)}, maintenant,
+         "Dorothée, Druide 7, modifié aujourd'hui à 00:00"},
+        // Yesterday across a year; a day to come (a clock set back) by its date.
+        {"Ermengarde", "", {"", "", ""}, "", {QDate(2026, 12, 31), QTime(22, 0)}, {QDate(2027, 1, 1), QTime(1, 0)},
+         "Ermengarde, modifié hier à 22:00"},
+        {"Ermengarde", "", {"", "", ""}, "", {QDate(2026, 12, 6), QTime(9, 0)}, maintenant,
+         "Ermengarde, modifié le 6 décembre 2026 à 09:00"},
+    };
+    for (const auto& c : cas) {
+        FichePersonnage fiche;
+        fiche.personnage.nom = QString::fromUtf8(c.nom);
+        fiche.personnage.classe = c.classe;
+        for (std::size_t i = 0; i < 3; ++i)
+            fiche.personnage.niveaux[i] = c.niveaux[i];
+        EXPECT_EQ(DecritPersonnageRetrouve(fiche, c.fichier, c.modifie, c.maintenant), QString::fromUtf8(c.attendu));
+    }
+}
+
+// What was put aside (refused at start, or damaged) is kept 30 days from
+// the day it was put aside, then goes at a start.
+TEST(Recuperation, MisDeCoteGarde30Jours)
+{
+    DossierTemporaire dossier;
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    QDir().mkpath(dossier.chemin("mis-de-cote"));
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QDateTime perime = maintenant.addDays(-30).addSecs(-3600), garde = maintenant.addDays(-30).addSecs(3600);
+    const struct {
+        QString fichier;
+        QDateTime date;
+        bool reste;
+    } anciens[] = {
+        {dossier.chemin("mis-de-cote/personnage-1.vdl"), perime, false},
+        {dossier.chemin("mis-de-cote/personnage-2.vdl"), garde, true},
+        {dossier.chemin("personnage-3.vdl.abime"), perime, false},
+        {dossier.chemin("personnage-4.vdl.abime"), garde, true},
+    };
+    for (const auto& a : anciens) {
+        ListeTexte(QStringList{"Aldor"}).sauve(a.fichier);
+        dateDe(a.fichier, a.date);
+    }
+    // Changed long ago, put aside now.
+    const QString refuse = laisse(dossier, "personnage-5.vdl", "Bertrand");
+    const QString abime = dossier.chemin("personnage-6.vdl");
+    ListeTexte(QStringList{"Cunégonde", "Humain"}).sauve(abime);
+    for (const QString& fichier : {refuse, abime})
+        dateDe(fichier, maintenant.addDays(-60));
+    {
+        Programme pr(dossier.chemin("ailleurs"));
+        plateforme->reponses = {Bouton::OK, Bouton::Non};
+        EXPECT_FALSE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
+        EXPECT_EQ(plateforme->boites.size(), 2u);
+    }
+    for (const auto& a : anciens)
+        EXPECT_EQ(QFile::exists(a.fichier), a.reste) << a.fichier.toStdString();
+
+    plateforme = &PlateformeScriptee::remiseAZero();
+    Programme pr(dossier.chemin("ailleurs"));
+    EXPECT_FALSE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
+    EXPECT_TRUE(plateforme->boites.empty());
+    EXPECT_TRUE(QFile::exists(dossier.chemin("mis-de-cote/personnage-5.vdl")));
+    EXPECT_TRUE(QFile::exists(abime + ".abime"));
 }
 
 // A folder where nothing can be written (here a file in its place): the
 // user is warned once, on screen and on the standard error, and edits on.
+// Each write tries again: a folder that could not be made at start, or that
+// went during the run, is made again, and the file written with a lock of
+// its own; the status bar hears when writing fails and when it works again.
 // A file larger than any character is set aside unread.
 TEST(Recuperation, DossierImpossibleEtFichierDemesure)
 {
@@ -367,6 +536,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
     ListeTexte(QStringList{"pas un dossier"}).sauve(fichier);
     {
         Programme pr(fichier);
+        QSignalSpy ecriture(pr.recuperation.get(), &Recuperation::Ecriture);
         EXPECT_FALSE(pr.recuperation->Disponible());
         pr.recuperation->AvertitSiIndisponible();
         tape(pr.persoForm->EditNom, "Aldor");
@@ -379,6 +549,52 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
                       " : un arrêt brutal ferait perdre les modifications non sauvées.");
         EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
         EXPECT_TRUE(pr.o().Modifie());
+        EXPECT_TRUE(ecriture.isEmpty());   // failing since the start: its box said so
+
+        // The way is free again: the next change writes.
+        ASSERT_TRUE(QFile::remove(fichier));
+        tape(pr.persoForm->EditNom, "Aldric");
+        ASSERT_TRUE(pr.recuperation->Ecrit());
+        ASSERT_TRUE(QFile::exists(pr.recuperation->Fichier()));
+        EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric");
+        ASSERT_EQ(ecriture.size(), 1);
+        EXPECT_EQ(ecriture[0][0].toBool(), true);
+
+        // The folder removed during the run: made again, the file written there
+        // under a lock of its own, which another copy leaves alone.
+        ASSERT_TRUE(QDir(fichier).removeRecursively());
+        tape(pr.persoForm->EditNom, "Aldric le Sage");
+        ASSERT_TRUE(pr.recuperation->Ecrit());
+        ASSERT_TRUE(QFile::exists(pr.recuperation->Fichier()));
+        EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Sage");
+        EXPECT_TRUE(QFile::exists(pr.recuperation->Fichier() + ".verrou"));
+        {
+            auto* autre = &PlateformeScriptee::remiseAZero();
+            Programme copie(dossier.chemin("autre"));
+            EXPECT_FALSE(ProposeRecuperations(copie.f, *copie.recuperation, fichier));
+            EXPECT_TRUE(autre->boites.empty());
+            plateforme = autre;
+        }
+
+        // Its lock alone removed: another name and lock, the old file gone
+        // once the new one is written.
+        const QString avant = pr.recuperation->Fichier();
+        ASSERT_TRUE(QFile::remove(avant + ".verrou"));
+        tape(pr.persoForm->EditNom, "Aldric le Vieux");
+        ASSERT_TRUE(pr.recuperation->Ecrit());
+        EXPECT_NE(pr.recuperation->Fichier(), avant);
+        EXPECT_FALSE(QFile::exists(avant));
+        EXPECT_TRUE(QFile::exists(pr.recuperation->Fichier() + ".verrou"));
+        EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Vieux");
+
+        // Failing again: the status bar hears it, no second box.
+        ASSERT_TRUE(QDir(fichier).removeRecursively());
+        ListeTexte(QStringList{"pas un dossier"}).sauve(fichier);
+        tape(pr.persoForm->EditNom, "Aldric le Borgne");
+        EXPECT_FALSE(pr.recuperation->Ecrit());
+        ASSERT_EQ(ecriture.size(), 2);
+        EXPECT_EQ(ecriture[1][0].toBool(), false);
+        EXPECT_TRUE(plateforme->boites.empty());
     }
 
     plateforme = &PlateformeScriptee::remiseAZero();
@@ -392,8 +608,8 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
     EXPECT_FALSE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].texte, "Le personnage retrouvé ne peut être repris (fichier trop grand) : il est "
-                                           "mis de côté dans " + demesure + ".abime\n« " + demesure +
-                                               " » fait 64 Mo : aucun personnage n'est si grand.");
+                                           "mis de côté dans " + demesure + ".abime et gardé 30 jours.\n« " + demesure +
+                                               " » fait 1025 Ko : aucun personnage n'est si grand.");
     EXPECT_TRUE(QFile::exists(demesure + ".abime"));
 }
 
