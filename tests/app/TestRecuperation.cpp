@@ -16,6 +16,7 @@
 #include "ProgrammeDeTest.h"
 #include "PlateformeScriptee.h"
 #include "Saisie.h"
+#include "SupportsLimites.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -528,6 +529,33 @@ TEST(Recuperation, MisDeCoteGarde30Jours)
 // went during the run, is made again, and the file written with a lock of
 // its own; the status bar hears when writing fails and when it works again.
 // A file larger than any character is set aside unread.
+// A full disk under the recovery folder: the last file written stays whole,
+// the user is warned once, and room made, the next change writes again.
+TEST(Recuperation, DisquePlein)
+{
+    PetitSupport support(16 * 1024);
+    if (!support.Disponible())
+        GTEST_SKIP() << "ne peut monter un petit système de fichiers ici";
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    Programme pr(support.chemin("vardel"));
+    tape(pr.persoForm->EditNom, "Aldric");
+    ASSERT_TRUE(pr.recuperation->Ecrit());
+    // Every new file takes a page the disk no longer has.
+    support.Remplit("plein");
+    tape(pr.persoForm->EditNom, "Aldric le Sage");
+    EXPECT_FALSE(pr.recuperation->Ecrit());
+    EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric");
+    tape(pr.persoForm->EditNom, "Aldric le Vieux");
+    EXPECT_FALSE(pr.recuperation->Ecrit());
+    ASSERT_EQ(plateforme->boites.size(), 1u);
+    EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Avertissement);
+
+    ASSERT_TRUE(QFile::remove(support.chemin("plein")));
+    tape(pr.persoForm->EditNom, "Aldric le Borgne");
+    ASSERT_TRUE(pr.recuperation->Ecrit());
+    EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Borgne");
+}
+
 TEST(Recuperation, DossierImpossibleEtFichierDemesure)
 {
     DossierTemporaire dossier;
