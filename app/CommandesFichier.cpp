@@ -170,4 +170,13 @@ void GardeRecentsDans(const Fenetres& f, QSettings& reglages)
         return LitRecents(reglages);
     };
     ouvert.RecentsChanges = [&reglages](const QStringList& recents) { EcritRecents(reglages, recents); };
+    // Another copy's change shows at once, without writing anything back.
+    SuitLesReglages(reglages, f.PersoForm, [f, &reglages] {
+        reglages.sync();
+        const QStringList lus = LitRecents(reglages);
+        if (lus == f.Ouvert->Recents)
+            return;
+        f.Ouvert->Recents = lus;
+        f.PersoForm->FixeRecents(lus);
+    });
 }

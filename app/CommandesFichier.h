@@ -72,5 +72,6 @@ void OuvreFichierDonne(const Fenetres& f, const QString& nom);
 
 // "Personnages récents" kept in those settings for the run: read at once
 // into the menu, then read again before each change and written back, so
-// that copies of Vardel running at once keep each other's files.
+// that copies of Vardel running at once keep each other's files; a change
+// another copy writes shows in the menu as soon as the file changes.
 void GardeRecentsDans(const Fenetres& f, QSettings& reglages);

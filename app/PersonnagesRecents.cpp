@@ -1,6 +1,7 @@
 #include "PersonnagesRecents.h"
 
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSettings>
 
 namespace {
@@ -32,4 +33,39 @@ void EcritRecents(QSettings& reglages, const QStringList& recents)
 {
     reglages.setValue(Cle, recents);
     reglages.sync();
+}
+
+namespace {
+
+// Follows the file when it exists, and the nearest existing folder on its
+// way; a folder that is no longer the nearest is left.
+void suit(QFileSystemWatcher& veilleur, const QString& fichier)
+{
+    QFileInfo dossier(QFileInfo(fichier).absolutePath());
+    while (!dossier.isDir() && !dossier.isRoot())
+        dossier = QFileInfo(dossier.absolutePath());
+    const QString suivi = dossier.absoluteFilePath();
+    for (const QString& d : veilleur.directories())
+        if (d != suivi)
+            veilleur.removePath(d);
+    if (!veilleur.directories().contains(suivi))
+        veilleur.addPath(suivi);
+    // A file renamed over is no longer followed: it is again at each change.
+    if (QFileInfo::exists(fichier) && !veilleur.files().contains(fichier))
+        veilleur.addPath(fichier);
+}
+
+}
+
+void SuitLesReglages(QSettings& reglages, const QObject* contexte, const std::function<void()>& change)
+{
+    const QString fichier = QFileInfo(reglages.fileName()).absoluteFilePath();
+    auto* veilleur = new QFileSystemWatcher(&reglages);
+    suit(*veilleur, fichier);
+    auto quandIlChange = [veilleur, fichier, change] {
+        suit(*veilleur, fichier);
+        change();
+    };
+    QObject::connect(veilleur, &QFileSystemWatcher::fileChanged, contexte, quandIlChange);
+    QObject::connect(veilleur, &QFileSystemWatcher::directoryChanged, contexte, quandIlChange);
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QObject;
 class QSettings;
 
 // The character files saved or opened last, newest first: the menu
@@ -19,3 +21,10 @@ QStringList AjouteRecent(const QStringList& recents, const QString& fichier);
 // and the list written there.
 QStringList LitRecents(const QSettings& reglages);
 void EcritRecents(QSettings& reglages, const QStringList& recents);
+
+// Calls `change` from the event loop each time the settings' file may have
+// changed on disk (another copy of Vardel wrote it), for as long as both
+// the settings and `contexte` live. The file's folder is followed too, as a
+// new settings file replaces the old one by a rename, and before the folder
+// exists its nearest existing parent.
+void SuitLesReglages(QSettings& reglages, const QObject* contexte, const std::function<void()>& change);

@@ -72,6 +72,13 @@ void imprime(const Fenetres& f)
 
 void TravailImpression(const Fenetres& f)
 {
+    // Without a printer the dialog could only print to a file, which the
+    // PDF export does with the file's name proposed: the box says so and
+    // the command ends there.
+    if (!plateforme().imprimanteInstallee()) {
+        boite(GenreBoite::Avertissement, MessageAucuneImprimante, {Bouton::OK});
+        return;
+    }
     // "Annuler" in the print dialog ends the command: nothing is checked
     // nor printed.
     if (!plateforme().dialogueImpression())
@@ -86,8 +93,9 @@ void TravailApercu(const Fenetres& f)
     TFormPreview& apercu = f.FormPreview();
     const int resultat = apercu.Montre(DonneesDImpression(*f.Ouvert));
     RendDonneesImpression(apercu.Donnees, *f.Ouvert);
+    // Its "&Imprimer" is the command "&Imprimer", print dialog first.
     if (resultat == QDialog::Accepted)
-        imprime(f);
+        TravailImpression(f);
 }
 
 DialogueFichier DialogueExportPDF(const QString& nom)

@@ -19,12 +19,17 @@ DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert);
 // adjustments and saving throws, the standard notes, and the priest lists.
 void RendDonneesImpression(const DonneesImpression& donnees, PersonnageOuvert& ouvert);
 
-// "&Imprimer": the print dialog ("Annuler" there ends the command), the
-// full entry check, then the print job.
+// The box of "&Imprimer" when the system knows no printer.
+inline const QString MessageAucuneImprimante =
+    QStringLiteral("Aucune imprimante n'est installée. Utilisez « Exporter en PDF... ».");
+
+// "&Imprimer": the print dialog ("Annuler" there ends the command; with no
+// printer installed, a box says so instead), the full entry check, then the
+// print job.
 void TravailImpression(const Fenetres& f);
 
 // "&Aperçu avant impression", once the full entry check has passed: the
-// preview; leaving it with "&Imprimer" runs the print job.
+// preview; leaving it with "&Imprimer" runs "&Imprimer" (TravailImpression).
 void TravailApercu(const Fenetres& f);
 
 // The file dialog of the PDF export, proposing `nom`.
@@ -34,5 +39,5 @@ DialogueFichier DialogueExportPDF(const QString& nom);
 // choice, then the file's name (the character's name proposed, in the
 // folder of the last export), then exactly the pages printing would give,
 // on A4, without the print dialog. A file that cannot be written throws
-// Echec "Ne peut créer le fichier " + its name.
+// Echec "Ne peut créer le fichier " + its name, and why (EchecImpression).
 void TravailExportPDF(const Fenetres& f);

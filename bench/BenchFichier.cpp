@@ -37,6 +37,7 @@ public:
     }
     QString fichierAOuvrir(const DialogueFichier&) override { return nom; }
     QString fichierASauver(const DialogueFichier&) override { return nom; }
+    bool imprimanteInstallee() override { return true; }
     bool dialogueImpression() override { return false; }
     QPrinter& imprimante() override { return imprimante_; }
 };

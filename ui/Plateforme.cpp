@@ -1,6 +1,7 @@
 #include "Plateforme.h"
 
 #include "Echec.h"
+#include "ExplicationEchec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -148,12 +149,10 @@ public:
         }
     }
 
+    bool imprimanteInstallee() override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
     bool dialogueImpression() override
     {
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
-            boite(GenreBoite::Avertissement,
-                  QStringLiteral("Aucune imprimante n'est installée : seule l'impression dans un fichier PDF est possible."),
-                  {Bouton::OK});
         QPrintDialog d(&imprimante(), QApplication::activeWindow());
         // The document is made of whole page kinds, chosen afterwards: no
         // range, selection or current page to pick here.
@@ -221,15 +220,33 @@ std::unique_ptr<QPrinter> ImprimantePDF(const QString& fichier)
     return pdf;
 }
 
+namespace {
+
+bool fichierSansNom(const QPrinter& imprimante)
+{
+    return imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty();
+}
+
+}
+
 QString EchecImpression(const QPrinter& imprimante)
 {
-    if (imprimante.outputFormat() == QPrinter::PdfFormat)
-        return Messages::nePeutCreer(QDir::toNativeSeparators(imprimante.outputFileName()));
+    if (fichierSansNom(imprimante))
+        return Messages::nePeutCreer(QStringLiteral("PDF")) +
+               QStringLiteral("\nAucun nom de fichier n'a été donné pour l'impression dans un fichier.");
+    if (imprimante.outputFormat() == QPrinter::PdfFormat) {
+        const QString fichier = imprimante.outputFileName();
+        return Messages::nePeutCreer(QDir::toNativeSeparators(fichier)) + u'\n' + RaisonEcriture(fichier);
+    }
     return QStringLiteral("Ne peut imprimer sur ") + imprimante.printerName();
 }
 
 void CommenceDocument(QPainter& peintre, QPrinter& imprimante, const QString& titre)
 {
+    // A printer left printing to a file without a name would write nowhere
+    // known: it is not begun.
+    if (fichierSansNom(imprimante))
+        throw Echec(EchecImpression(imprimante));
     imprimante.setDocName(titre);
     if (!peintre.begin(&imprimante))
         throw Echec(EchecImpression(imprimante));

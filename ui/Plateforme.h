@@ -58,6 +58,9 @@ public:
     // the user said so.
     virtual QString fichierASauver(const DialogueFichier& dialogue) = 0;
 
+    // Whether the system knows at least one printer. Without one the print
+    // dialog is not shown: the command says so and points to the PDF export.
+    virtual bool imprimanteInstallee() = 0;
     // The print dialog on the printer below: the user picks a printer, or
     // printing to a PDF file, and the paper. True when confirmed.
     virtual bool dialogueImpression() = 0;
@@ -66,9 +69,10 @@ public:
     virtual QPrinter& imprimante() = 0;
 };
 
-// The failure of a printer: "Ne peut créer le fichier " + the file's name
-// for printing to a file, "Ne peut imprimer sur " + the printer's name
-// otherwise.
+// The failure of a printer. Printing to a file: "Ne peut créer le fichier "
+// + the file's name, and on a second line why, as the file and its folder
+// are now (RaisonEcriture), or, when no file was named, that a file name is
+// missing. A printer: "Ne peut imprimer sur " + its name.
 QString EchecImpression(const QPrinter& imprimante);
 
 // Sets a printer as Vardel prints: at the printer's own resolution, the
@@ -81,7 +85,8 @@ std::unique_ptr<QPrinter> ImprimantePDF(const QString& fichier);
 
 // Begins a document with that title on the printer, which also begins its
 // first page, with `peintre` drawing on it. A printer that cannot begin
-// throws Echec (EchecImpression).
+// throws Echec (EchecImpression); so does printing to a file that has no
+// name, before anything reaches the printer.
 void CommenceDocument(QPainter& peintre, QPrinter& imprimante, const QString& titre);
 // Ends the document; a printer that cannot finish it throws the same way.
 void FinitDocument(QPainter& peintre, QPrinter& imprimante);

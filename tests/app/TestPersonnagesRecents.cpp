@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -174,6 +176,46 @@ TEST(PersonnagesRecents, DeuxCopiesEnMemeTemps)
     EXPECT_EQ(a.o().Recents, (QStringList{autre, mien, aldor}));
     QSettings relus(dossier.chemin("vardel.ini"), QSettings::IniFormat);
     EXPECT_EQ(LitRecents(relus), (QStringList{autre, mien, aldor}));
+}
+
+// Another copy's change shows in this copy's menu as soon as the event loop
+// ran, each time: from the first run, when the settings' folder does not
+// exist yet, to a file replaced whole, as a copy in another process writes
+// it (the settings then read again from the disk).
+TEST(PersonnagesRecents, LeMenuSuitLesChangementsDUneAutreCopie)
+{
+    DossierTemporaire dossier;
+    const QString aldor = personnage(dossier, "aldor.vdl", "Aldor");
+    const QString bertrand = personnage(dossier, "bertrand.vdl", "Bertrand");
+    auto* plateforme = &PlateformeScriptee::remiseAZero();
+    Programme a;
+    Programme b;
+    const QString ini = dossier.chemin("vardel/vardel.ini");
+    QSettings reglagesA(ini, QSettings::IniFormat);
+    QSettings reglagesB(ini, QSettings::IniFormat);
+    GardeRecentsDans(a.f, reglagesA);
+    GardeRecentsDans(b.f, reglagesB);
+    auto montre = [&](const QStringList& menu) {
+        QTest::qWaitFor([&] { return a.menu() == menu; }, 30000);
+        return a.menu();
+    };
+
+    ExecuteCommande([&] { OuvreFichierChoisi(b.f, aldor); });
+    EXPECT_EQ(montre({"&1 aldor.vdl"}), QStringList{"&1 aldor.vdl"});
+    ExecuteCommande([&] { OuvreFichierChoisi(b.f, bertrand); });
+    EXPECT_EQ(montre({"&1 bertrand.vdl", "&2 aldor.vdl"}), (QStringList{"&1 bertrand.vdl", "&2 aldor.vdl"}));
+    EXPECT_EQ(a.o().Recents, (QStringList{bertrand, aldor}));
+
+    {
+        QSettings ailleurs(dossier.chemin("ailleurs.ini"), QSettings::IniFormat);
+        EcritRecents(ailleurs, {aldor});
+    }
+    QSaveFile remplace(ini);
+    ASSERT_TRUE(remplace.open(QIODevice::WriteOnly));
+    remplace.write(dossier.lit("ailleurs.ini"));
+    ASSERT_TRUE(remplace.commit());
+    EXPECT_EQ(montre({"&1 aldor.vdl"}), QStringList{"&1 aldor.vdl"});
+    EXPECT_TRUE(plateforme->boites.empty());
 }
 
 // A spell file given at start or dropped onto the sheet opens as the spell

@@ -99,6 +99,29 @@ protected:
         return montre;
     }
 
+    // The preview, left with its "&Imprimer"; in the print choice, when it
+    // shows, ticks the boxes named and clicks OK. Returns whether the print
+    // choice was shown.
+    bool imprimeDepuisLApercu(const QList<QCheckBox*>& cases)
+    {
+        bool montre = false;
+        // Gone with this call, whether the print choice showed or not.
+        QObject contexte;
+        avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+            ASSERT_EQ(d, apercu());
+            QTimer::singleShot(0, &contexte, [&] {
+                if (QApplication::activeModalWidget() != choix())
+                    return;
+                montre = true;
+                for (QCheckBox* c : cases)
+                    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+                QTest::mouseClick(Controle<QPushButton>(choix(), "BitBtn1"), Qt::LeftButton);
+            });
+            QTest::mouseClick(Controle<QPushButton>(apercu(), "BitBtn3"), Qt::LeftButton);
+        });
+        return montre;
+    }
+
     // A cleric-fighter-mage of level 7 with every choice made: proficiencies,
     // weapons and a specialisation, standard spheres, notes, and a third of
     // the known spells of levels 1 to 4, some failed, some without a roll.
@@ -350,7 +373,9 @@ TEST_F(TravauxImpression, UneImprimanteQuiNePeutCommencerLeDit)
     imprimante.setOutputFileName(plateforme->fichierImprime());
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(nom));
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) +
+                                               "\nDossier introuvable : " +
+                                               QDir::toNativeSeparators(dossier.chemin("absent")));
 }
 
 // Printing refreshes what the main sheet prints: the adjustments, the saving
@@ -448,6 +473,48 @@ TEST_F(TravauxImpression, LApercuCompteLesPagesSelonLaClasse)
     }
 }
 
+// The preview's "&Imprimer" is the command "&Imprimer": the same print
+// dialog, the same end on its "Annuler" or without a printer, the same
+// document.
+TEST_F(TravauxImpression, LApercuImprimeCommeLaCommandeImprimer)
+{
+    personnage("Guerrier", {"5"});
+    struct Cas {
+        const char* nom;
+        bool imprimante, confirme;
+        int dialogues;
+        bool choixMontre;
+        int pages;
+    };
+    const Cas cas[] = {
+        {"confirmé", true, true, 1, true, 1},
+        {"annulé", true, false, 1, false, 0},
+        {"sans imprimante", false, true, 0, false, 0},
+    };
+    const std::pair<const char*, std::function<bool()>> chemins[] = {
+        {"commande", [&] { return imprime({Controle<QCheckBox>(choix(), "CheckBoxPage2")}); }},
+        {"aperçu", [&] { return imprimeDepuisLApercu({Controle<QCheckBox>(choix(), "CheckBoxPage2")}); }},
+    };
+    for (const Cas& c : cas) {
+        for (const auto& [chemin, imprimeLa] : chemins) {
+            plateforme = &PlateformeScriptee::remiseAZero();
+            plateforme->sansImprimante = !c.imprimante;
+            plateforme->reponsesImpression = {c.confirme};
+            EXPECT_EQ(imprimeLa(), c.choixMontre) << chemin << ", " << c.nom;
+            EXPECT_EQ(plateforme->dialoguesImpression, c.dialogues) << chemin << ", " << c.nom;
+            EXPECT_EQ(pagesDuPdf(), c.pages) << chemin << ", " << c.nom;
+            if (c.imprimante) {
+                EXPECT_TRUE(plateforme->boites.empty()) << chemin << ", " << c.nom;
+                continue;
+            }
+            ASSERT_EQ(plateforme->boites.size(), 1u) << chemin;
+            EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Avertissement);
+            EXPECT_EQ(plateforme->boites[0].texte, "Aucune imprimante n'est installée. Utilisez « Exporter en PDF... ».");
+            EXPECT_EQ(plateforme->boites[0].boutons, std::vector<Bouton>{Bouton::OK});
+        }
+    }
+}
+
 TEST_F(TravauxImpression, ImprimerDepuisLApercuPasseAuChoixDesPages)
 {
     personnage("Guerrier", {"5"});
@@ -464,7 +531,7 @@ TEST_F(TravauxImpression, ImprimerDepuisLApercuPasseAuChoixDesPages)
         QTest::mouseClick(Controle<QPushButton>(apercu(), "BitBtn3"), Qt::LeftButton);
     });
     EXPECT_EQ(second, choix());
-    EXPECT_EQ(plateforme->dialoguesImpression, 0);
+    EXPECT_EQ(plateforme->dialoguesImpression, 1);
     EXPECT_EQ(pagesDuPdf(), 1);
 }
 
@@ -608,8 +675,9 @@ TEST_F(TravauxImpression, UneImprimanteQuiRefuseUnePageLeDit)
     imprime({Controle<QCheckBox>(choix(), "CheckBoxPage1"), Controle<QCheckBox>(choix(), "CheckBoxPage2")});
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(plateforme->boites[0].texte,
-              "Ne peut créer le fichier " + QDir::toNativeSeparators(plateforme->fichierImprime()));
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " +
+                                               QDir::toNativeSeparators(plateforme->fichierImprime()) +
+                                               "\nLe disque est peut-être plein, ou en lecture seule");
 }
 
 // "Exporter en PDF...": the checks of printing, the same print choice, the
@@ -666,7 +734,8 @@ TEST_F(TravauxImpression, LExportPDFDonneLesPagesDeLImpression)
     ASSERT_TRUE(exporte({Controle<QCheckBox>(choix(), "CheckBoxPage1")}, absent));
     EXPECT_EQ(plateforme->dialogues[0].dialogue.nomInitial, QDir(dossier.racine()).filePath("Elminster.pdf"));
     ASSERT_EQ(plateforme->boites.size(), 1u);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + absent);
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + absent + "\nDossier introuvable : " +
+                                               QDir::toNativeSeparators(dossier.chemin("absent")));
 
     // The checks of printing come first.
     f->EditForce->clear();

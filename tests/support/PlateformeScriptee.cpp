@@ -67,6 +67,11 @@ QString PlateformeScriptee::fichierASauver(const DialogueFichier& dialogue)
     return prochain(fichiers);
 }
 
+bool PlateformeScriptee::imprimanteInstallee()
+{
+    return !sansImprimante;
+}
+
 bool PlateformeScriptee::dialogueImpression()
 {
     ++dialoguesImpression;
@@ -110,6 +115,7 @@ PlateformeScriptee& PlateformeScriptee::remiseAZero()
     p.dialogues.clear();
     p.reponsesImpression.clear();
     p.dialoguesImpression = 0;
+    p.sansImprimante = false;
     p.nouvellesPagesAccordees = -1;
     if (p.imprimante_)
         static_cast<ImprimanteScriptee&>(*p.imprimante_).recommence();

@@ -11,7 +11,8 @@
 // first button when the queue is empty), file dialogs from another (the
 // empty name, a cancel, when it is empty) and print dialogs from a third
 // (confirmed when it is empty), and records every box and every dialog
-// shown. Its printer writes an A4 PDF file in a scratch folder.
+// shown. A printer is installed unless `sansImprimante`; it writes an A4 PDF
+// file in a scratch folder.
 class PlateformeScriptee : public Plateforme {
 public:
     struct BoiteMontree {
@@ -31,6 +32,7 @@ public:
     Bouton boite(GenreBoite genre, const QString& texte, const std::vector<Bouton>& boutons) override;
     QString fichierAOuvrir(const DialogueFichier& dialogue) override;
     QString fichierASauver(const DialogueFichier& dialogue) override;
+    bool imprimanteInstallee() override;
     bool dialogueImpression() override;
     QPrinter& imprimante() override;
 
@@ -40,6 +42,7 @@ public:
     std::vector<DialogueMontre> dialogues;
     std::deque<bool> reponsesImpression;
     int dialoguesImpression = 0;
+    bool sansImprimante = false;
     // How many new pages the printer begins before it refuses the next
     // ones; -1: all of them.
     int nouvellesPagesAccordees = -1;
