@@ -190,10 +190,16 @@ void PersonnageOuvert::Remplace(const FichePersonnage& fiche, Origine origine, c
     }
     Tout apres{{fiche, talentsVoleurDeBase}, fichier,
                              origine == Origine::Reprise ? std::nullopt : std::optional<FichePersonnage>(fiche)};
-    ++Remplacements;
-    empile_ = true;
-    historique_.push(new Remplacement(*this, nom, std::move(apres)));
-    empile_ = false;
+    // The same character in its own place ("Nouveau" on a new one left
+    // as it was): no step.
+    const bool memeChose = apres.etat == etat_ && apres.reference == reference_
+                           && (apres.fichier.isEmpty() ? fichier_.isEmpty() : MemeFichier(apres.fichier, fichier_));
+    if (!memeChose) {
+        ++Remplacements;
+        empile_ = true;
+        historique_.push(new Remplacement(*this, nom, std::move(apres)));
+        empile_ = false;
+    }
     ++saisie_;
     if (origine == Origine::Ouvrir && !fichier.isEmpty()) {
         contenuDuFichier(fichier, fiche);

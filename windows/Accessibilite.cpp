@@ -40,6 +40,8 @@ public:
     QList<QPointer<QWidget>> controles;
 };
 
+}
+
 void decrit(QWidget& controle, const QString& texte)
 {
     if (controle.accessibleDescription() == texte)
@@ -47,8 +49,6 @@ void decrit(QWidget& controle, const QString& texte)
     controle.setAccessibleDescription(texte);
     QAccessibleEvent evenement(&controle, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&evenement);
-}
-
 }
 
 void SuitLeReste(QLabel& panel, QWidget& controle)
@@ -62,11 +62,9 @@ void SuitLeReste(QLabel& panel, QWidget& controle)
 
 void FixeTexteReste(QLabel& panel, const QString& texte)
 {
-    if (panel.text() != texte) {
+    // The label tells a screen reader of its new text itself: once.
+    if (panel.text() != texte)
         panel.setText(texte);
-        QAccessibleEvent evenement(&panel, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&evenement);
-    }
     if (auto* suivi = panel.findChild<SuiviReste*>(QString(), Qt::FindDirectChildrenOnly))
         for (const QPointer<QWidget>& c : suivi->controles)
             if (c)

@@ -33,6 +33,11 @@ private:
 // their hint, when they have one and no name yet.
 void NommeParBulle(QWidget& fenetre);
 
+// Describes `controle` by `texte` and tells a screen reader, which reads
+// the new description of the control that has the focus: what a command
+// did elsewhere while the focus stays on it. Nothing when it says so already.
+void decrit(QWidget& controle, const QString& texte);
+
 // The panel "Il reste N points" and the controls whose use changes it: each
 // of them is described by the panel's text, and is told again (an
 // accessible event) when it changes, so that a screen reader announces the

@@ -1,9 +1,11 @@
 #include "UnitPerso.h"
 
+#include "Accessibilite.h"
 #include "Champs.h"
 #include "Classes.h"
 #include "DepotDeFichiers.h"
 #include "Echec.h"
+#include "Elision.h"
 #include "Images.h"
 #include "MenuRecents.h"
 #include "Niveaux.h"
@@ -47,9 +49,9 @@ struct Geste {
             Q_EMIT f_.Etape(QStringLiteral("Tirer PV"), 0);
         } else if (auto* champ = qobject_cast<QLineEdit*>(source)) {
             const QList<QLineEdit*> champs = f_.centralWidget()->findChildren<QLineEdit*>();
-            Q_EMIT f_.Etape(QStringLiteral("la saisie de ") + f_.legendes_.value(champ), champs.indexOf(champ) + 1);
+            Q_EMIT f_.Etape(QStringLiteral("la saisie ") + DeAvant(f_.legendes_.value(champ)), champs.indexOf(champ) + 1);
         } else if (f_.legendes_.contains(source)) {
-            Q_EMIT f_.Etape(QStringLiteral("le choix de ") + f_.legendes_.value(source), 0);
+            Q_EMIT f_.Etape(QStringLiteral("le choix ") + DeAvant(f_.legendes_.value(source)), 0);
         }
     }
     Geste(const Geste&) = delete;
@@ -285,6 +287,9 @@ void TPersoForm::DisposeNiveaux()
         const int largeur = l->fontMetrics().horizontalAdvance(l->text());
         l->setGeometry(x, 7, largeur, l->fontMetrics().height());
         QLineEdit* e = editsNiveau_[k];
+        // An empty caption labels nothing: a screen reader would read it
+        // as the field's label, in place of its name.
+        l->setBuddy(l->text().isEmpty() ? nullptr : e);
         if (!l->text().isEmpty())
             e->setAccessibleName(l->text());
         e->setEnabled(true);
@@ -364,8 +369,13 @@ void TPersoForm::ButtonPVClick()
 {
     ExecuteCommande([this] {
         Geste geste(*this, ButtonPV);
-        if (const std::optional<int> pv = TirePointsDeVie(personnage()))
+        if (const std::optional<int> pv = TirePointsDeVie(personnage())) {
             EditPV->setText(QString::number(*pv));
+            // The focus stays on the button: it says what was rolled, also
+            // when a roll gives the same figure again.
+            ButtonPV->setAccessibleDescription(QString());
+            decrit(*ButtonPV, QStringLiteral("Points de vie tirés : ") + EditPV->text());
+        }
     });
 }
 

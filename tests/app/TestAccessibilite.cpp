@@ -185,8 +185,10 @@ TEST(Accessibilite, LesNomsSontLesLegendesEtLesBulles)
         EXPECT_EQ(nom(objet), QString::fromUtf8(attendu)) << objet->objectName().toStdString();
 
     // The level fields are named by the class part they hold, else by
-    // their place.
+    // their place, and labelled by no empty caption.
     EXPECT_EQ(nom(p.EditNiveau1), "Niveau 1");
+    for (const auto& [libelle, relation] : acces(p.EditNiveau1)->relations(QAccessible::Label))
+        EXPECT_FALSE(libelle->text(QAccessible::Name).isEmpty());
     choisitClasse(p, "Guerrier-Mage", {"2", "3"});
     EXPECT_EQ(nom(p.EditNiveau1), "Guerrier");
     EXPECT_EQ(nom(p.EditNiveau2), "Mage");
@@ -231,6 +233,10 @@ TEST(Accessibilite, CompetencesLuesCommeDessineesEtCochees)
             EXPECT_EQ(e->text(QAccessible::Name), QString::fromUtf8(attendu));
             EXPECT_FALSE(e->state().checked);
         }
+
+        // Every entry can be marked, as a screen reader says.
+        for (const int i : {0, 1, l->Nombre() - 1})
+            EXPECT_TRUE(entree(l, i)->state().checkable) << i;
 
         // Space marks the current entry, in the modal dialog as shown.
         const int acrobatie = position(l, "Acrobatie");
@@ -359,10 +365,12 @@ TEST(Accessibilite, TirerPVParLeClavier)
     p.EditPV->setFocus();
     QTest::keyClick(p.EditPV, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), p.ButtonPV);
-    // Space rolls.
+    // Space rolls; the button, which keeps the focus, tells what was
+    // rolled.
     p.EditPV->clear();
     QTest::keyClick(p.ButtonPV, Qt::Key_Space);
     EXPECT_FALSE(p.EditPV->text().isEmpty());
+    EXPECT_EQ(acces(p.ButtonPV)->text(QAccessible::Description), "Points de vie tirés : " + p.EditPV->text());
     QTest::keyClick(p.ButtonPV, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), p.ComboClasse);
     QTest::keyClick(p.ComboClasse, Qt::Key_Backtab);

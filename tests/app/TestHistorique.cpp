@@ -142,6 +142,9 @@ TEST(Historique, ChaqueSorteDEtape)
         {"le choix de Classe", [&] { choisit(pr.p().ComboClasse, "Guerrier"); }},
         // Extra emptied with it.
         {"la saisie de Force", [&] { tape(pr.p().EditForce, "17"); }},
+        // Written as French is spoken.
+        {"la saisie d'Intelligence", [&] { tape(pr.p().EditIntelligence, "12"); }},
+        {"le choix d'Alignement", [&] { choisit(pr.p().ComboAlignement, "Neutre Bon"); }},
         {"Tirer PV",
          [&] {
              Hasard::FixeEtat(7);
@@ -245,6 +248,11 @@ TEST(Historique, LePointSauveEstCeQueTientLeFichier)
     Programme pr;
     const QString aldric = dossier.chemin("aldric.vdl");
     const QString bertrand = dossier.chemin("bertrand.vdl");
+    // "Nouveau" again on the new character changes nothing: no step.
+    pr.p().Nouveau1Click();
+    const int depart = pr.historique().count();
+    pr.p().Nouveau1Click();
+    EXPECT_EQ(pr.historique().count(), depart);
     tape(pr.p().EditNom, "Aldric");
     tape(pr.p().EditForce, "12");
     plateforme->fichiers = {aldric};
