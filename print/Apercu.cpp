@@ -140,3 +140,17 @@ QString Apercu::Titre() const
 {
     return QStringLiteral("Aperçu avant Impression --- Page ") + QString::number(PageCourante);
 }
+
+QString Apercu::NomDeLaPage() const
+{
+    QString genre;
+    if (PageCourante == 1)
+        genre = QStringLiteral("caractéristiques");
+    else if (PageCourante == 2)
+        genre = QStringLiteral("équipement et notes");
+    else if (PageCourante <= PagesMage + 2)
+        genre = QStringLiteral("sorts de mage");
+    else
+        genre = QStringLiteral("sorts de prêtre");
+    return QStringLiteral("Page %1 sur %2 : %3").arg(PageCourante).arg(NombreDePages).arg(genre);
+}

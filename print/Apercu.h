@@ -47,4 +47,7 @@ public:
 
     // "Aperçu avant Impression --- Page " and PageCourante.
     QString Titre() const;
+    // The page shown as a screen reader says it: "Page 3 sur 4 : sorts de
+    // mage".
+    QString NomDeLaPage() const;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -82,6 +83,10 @@ void prepareDialogue(QFileDialog& d, const DialogueFichier& dialogue)
         d.setDirectory(dialogue.nomInitial);
     else if (!dialogue.nomInitial.isEmpty())
         d.selectFile(dialogue.nomInitial);
+    // Room for the name, size, kind and date columns at the system's font,
+    // however large it is set.
+    const QFontMetrics mesure(d.font());
+    d.resize(d.sizeHint().expandedTo(QSize(mesure.averageCharWidth() * 100, mesure.height() * 30)));
 }
 
 class PlateformeQt : public Plateforme {

@@ -11,8 +11,13 @@ void PrepareFenetre(QWidget& fenetre, const char* nom, const QString& titre)
     fenetre.setObjectName(QString::fromLatin1(nom));
     fenetre.setWindowTitle(titre);
     QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPixelSize(13);
+    FixeTailleEcran(police, 13);
     fenetre.setFont(police);
+}
+
+void FixeTailleEcran(QFont& police, int pixels)
+{
+    police.setPointSizeF(pixels * 72.0 / 96.0);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ListeMarquee.h"
 
+#include "Couleurs.h"
+
 #include "Accessibilite.h"
 
 #include "Collation.h"
@@ -17,6 +19,14 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+CouleursEntree CouleursDEntree(const QPalette& palette, bool marquee)
+{
+    if (!marquee)
+        return {palette.color(QPalette::Active, QPalette::Base), palette.color(QPalette::Active, QPalette::Text)};
+    const QColor encre = palette.color(QPalette::Active, QPalette::HighlightedText);
+    return {FondLisible(palette.color(QPalette::Active, QPalette::Highlight), encre), encre};
+}
+
 namespace {
 
 // Draws one entry: the background of a marked or unmarked entry, then the
@@ -31,9 +41,7 @@ public:
     {
         const bool marquee = option.state.testFlag(QStyle::State_Selected);
         // Marks stay as visible when the list has not the focus.
-        const QPalette& palette = liste_->palette();
-        const QColor fond = palette.color(QPalette::Active, marquee ? QPalette::Highlight : QPalette::Base);
-        const QColor encre = palette.color(QPalette::Active, marquee ? QPalette::HighlightedText : QPalette::Text);
+        const auto [fond, encre] = CouleursDEntree(liste_->palette(), marquee);
 
         painter->save();
         painter->fillRect(option.rect, fond);

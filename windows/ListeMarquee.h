@@ -24,6 +24,16 @@ class ListeMarquee;
 // moves and it returns (0, 0).
 QSize FaitPlaceAuxColonnes(ListeMarquee& liste, const std::vector<QLabel*>& titres);
 
+// The background and the text of an entry, marked or not, in that palette:
+// a marked entry on the palette's highlight, darkened or lightened where
+// its text would not read at 4.5 to 1, so that the mark still stands out
+// from the list's background.
+struct CouleursEntree {
+    QColor fond;
+    QColor encre;
+};
+CouleursEntree CouleursDEntree(const QPalette& palette, bool marquee);
+
 // The list of a choice dialog (proficiencies, weapons): the lines of a data
 // file in the one order of the sorted lists, each drawn in columns, several
 // of them marked. The marks are the list's selection: a click of the left

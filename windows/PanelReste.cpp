@@ -1,8 +1,10 @@
 #include "PanelReste.h"
 
+#include "Couleurs.h"
+#include "PreparationFenetre.h"
+
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
 
 QLabel* CreePanelReste(QWidget& parent)
 {
@@ -12,13 +14,10 @@ QLabel* CreePanelReste(QWidget& parent)
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(16);
+    FixeTailleEcran(arial, 16);
     arial.setBold(true);
     arial.setItalic(true);
     panel->setFont(arial);
-    QPalette p = panel->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(g, QPalette::WindowText, Qt::red);
-    panel->setPalette(p);
+    EcritEnRouge(*panel);
     return panel;
 }

@@ -1,5 +1,6 @@
 #include "UnitFormChoixImpression.h"
 
+#include "Couleurs.h"
 #include "PreparationFenetre.h"
 
 #include <QCheckBox>
@@ -47,10 +48,10 @@ TFormChoixImpression::TFormChoixImpression(QWidget* parent) : QDialog(parent)
     police.setBold(true);
     police.setItalic(true);
     Label1->setFont(police);
-    QPalette rouge = Label1->palette();
-    rouge.setColor(QPalette::WindowText, Qt::red);
-    Label1->setPalette(rouge);
+    EcritEnRouge(*Label1);
     Label1->setGeometry(16, 12, Largeur - 32, 25);
+    // A screen reader says what to do as the dialog opens.
+    setAccessibleDescription(Label1->text());
 
     CheckBoxPage1 = caseACocher(this, "CheckBoxPage1", QStringLiteral("Page 1 : Caractéristiques"), 52);
     CheckBoxPage2 = caseACocher(this, "CheckBoxPage2", QStringLiteral("Page 2 : Equipement et notes"), 80);

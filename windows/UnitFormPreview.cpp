@@ -96,6 +96,7 @@ TFormPreview::TFormPreview(QWidget* parent) : QDialog(parent)
     ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PaintBoxPreview = new PaintBox(*this, ScrollBox1);
     ScrollBox1->setWidget(PaintBoxPreview);
+    ScrollBox1->setAccessibleDescription(QStringLiteral("Les flèches font défiler la page."));
     // The box scrolls over the paint box's height, 10 pixels a step.
     ScrollBox1->verticalScrollBar()->setSingleStep(10);
 
@@ -115,6 +116,7 @@ TFormPreview::TFormPreview(QWidget* parent) : QDialog(parent)
     NombreDePages = 2;
     ButtonPrecedent->setEnabled(false);
     setWindowTitle(Titre());
+    nommeLaPage();
 }
 
 int TFormPreview::Montre(const DonneesImpression& donnees)
@@ -145,6 +147,7 @@ void TFormPreview::FormShow(const DonneesImpression& donnees)
     CanevasDeMesure mesure(*PaintBoxPreview);
     Ouvre(donnees, mesure.canevas());
     setWindowTitle(Titre());
+    nommeLaPage();
     ScrollBox1->verticalScrollBar()->setValue(0);
 }
 
@@ -159,6 +162,7 @@ void TFormPreview::setVisible(bool visible)
 void TFormPreview::PaintBoxPreviewPaint(QPainter& peintre)
 {
     setWindowTitle(Titre());
+    nommeLaPage();
     CanevasPeintre canevas(peintre);
     try {
         DessinePage(canevas);
@@ -167,6 +171,18 @@ void TFormPreview::PaintBoxPreviewPaint(QPainter& peintre)
     } catch (const std::exception& e) {
         signaleEchec(QString::fromUtf8(e.what()));
     }
+}
+
+// The scroll box is the Tab stop that scrolls the page with the arrows: it
+// and the page carry the page's name, so that a screen reader says which
+// page is shown and follows it from page to page.
+void TFormPreview::nommeLaPage()
+{
+    const QString nom = NomDeLaPage();
+    if (ScrollBox1->accessibleName() == nom)
+        return;
+    ScrollBox1->setAccessibleName(nom);
+    PaintBoxPreview->setAccessibleName(nom);
 }
 
 // A rule file gone since the opening: the page stays as far as it was drawn,
@@ -185,6 +201,7 @@ void TFormPreview::ButtonPrecedentClick()
     if (PageCourante == 1)
         ButtonPrecedent->setEnabled(false);
     ButtonSuivant->setEnabled(true);
+    nommeLaPage();
     PaintBoxPreview->repaint();
 }
 
@@ -194,5 +211,6 @@ void TFormPreview::ButtonSuivantClick()
     ButtonPrecedent->setEnabled(true);
     if (PageCourante == NombreDePages)
         ButtonSuivant->setEnabled(false);
+    nommeLaPage();
     PaintBoxPreview->repaint();
 }

@@ -45,6 +45,7 @@ private:
     QWidget* PaintBoxPreview = nullptr;
 
     void signaleEchec(const QString& texte);
+    void nommeLaPage();
     // A failure met while painting is shown once, not at every repaint.
     bool echecMontre_ = false;
 };

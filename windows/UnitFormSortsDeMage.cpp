@@ -1,5 +1,7 @@
 #include "UnitFormSortsDeMage.h"
 
+#include "Couleurs.h"
+
 #include "FichierSorts.h"
 
 #include "Images.h"
@@ -482,6 +484,22 @@ const QString* TFormSortsDeMage::entreeDuSort(int niveau, const QString& nom) co
     return trouve == index.derniers.cend() ? nullptr : &index.sorts.at(*trouve);
 }
 
+CouleursSort CouleursDuSort(const QPalette& palette, EtatSort etat)
+{
+    switch (etat) {
+    case EtatSort::Rate:
+        // A failed spell: dark grey on magenta.
+        return {EncreLisible(palette.color(QPalette::Disabled, QPalette::WindowText), Magenta), Magenta};
+    case EtatSort::Appris: {
+        const QColor encre = palette.color(QPalette::HighlightedText);
+        return {encre, FondLisible(palette.color(QPalette::Highlight), encre)};
+    }
+    case EtatSort::NonChoisi: break;
+    }
+    const QColor fond = palette.color(QPalette::Button);
+    return {EncreLisible(palette.color(QPalette::ButtonText), fond), fond};
+}
+
 void TFormSortsDeMage::DessineSort(QPainter& peintre, const QRect& r, int niveau, const QString& enregistrement) const
 {
     const QPalette& pal = palette();
@@ -493,18 +511,9 @@ void TFormSortsDeMage::DessineSort(QPainter& peintre, const QRect& r, int niveau
     // answers as from the whole list, without walking it for every entry.
     const QString* entree = entreeDuSort(niveau, nom);
     const QStringList sorts = entree ? QStringList{*entree} : QStringList{};
-    QColor encre = Qt::black;
-    QColor fond = faceBouton;
-    bool souligne = false;
     const EtatSort etat = EtatDuSort(sorts, nom, intelligence_);
-    if (etat == EtatSort::Rate) {
-        encre = pal.color(QPalette::Disabled, QPalette::WindowText);   // grey text
-        fond = Magenta;
-    } else if (etat == EtatSort::Appris) {
-        encre = pal.color(QPalette::HighlightedText);
-        fond = pal.color(QPalette::Highlight);
-        souligne = true;
-    }
+    const auto [encre, fond] = CouleursDuSort(pal, etat);
+    const bool souligne = etat == EtatSort::Appris;
     const QString texte = PourcentageAffiche(sorts, nom, etat, CheckBoxPourcent->isChecked());
 
     // A strip of button face separates the two columns.

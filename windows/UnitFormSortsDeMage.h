@@ -21,6 +21,14 @@ class QTabWidget;
 class TFormNouveauSortDeMage;
 class TFormPourcentage;
 
+// The text and background of a spell of the catalogue as the window draws
+// it: learned on the highlight, failed on magenta, readable at 4.5 to 1.
+struct CouleursSort {
+    QColor encre;
+    QColor fond;
+};
+CouleursSort CouleursDuSort(const QPalette& palette, EtatSort etat);
+
 // The dialog "Choix des sorts de Mage": the catalogue of known mage spells,
 // nine levels on nine tabs, with the character's chosen spells marked and
 // drawn with their percentage. The catalogue comes from the spell file

@@ -3,6 +3,8 @@
 #include "UnitPerso.h"
 
 #include "Classes.h"
+#include "Couleurs.h"
+#include "PreparationFenetre.h"
 #include "Images.h"
 #include "MenuRecents.h"
 #include "ValidateurWindows1252.h"
@@ -170,9 +172,9 @@ void TPersoForm::construitChamps()
     auto* titre = new QLabel(QStringLiteral(" Niveau"), PanelNiveau);
     titre->setObjectName("LabelPanelNiveau");
     QFont arial("Arial");
-    arial.setPixelSize(13);
+    FixeTailleEcran(arial, 13);
     titre->setFont(arial);
-    titre->setStyleSheet("color: red");
+    EcritEnRouge(*titre);
     titre->move(2, 7);
     titre->adjustSize();
     for (int k = 0; k < 3; ++k) {

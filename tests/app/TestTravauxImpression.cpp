@@ -1,3 +1,4 @@
+#include "Couleurs.h"
 #include "CanevasPeintre.h"
 #include "Champs.h"
 #include "Controles.h"
@@ -240,7 +241,7 @@ TEST_F(TravauxImpression, LeChoixDesPagesEtSesControles)
         EXPECT_EQ(static_cast<QCheckBox*>(c.controle)->text(), c.texte);
     }
     EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->text(), "Choisissez la ou les pages à imprimer...");
-    EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->palette().color(QPalette::WindowText), RougeLisible(choix()->palette()));
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn1")->toolTip(), "Impression des pages sélectionnées");
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn2")->toolTip(), "Abandon de l'impression");
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn1")->objectName(), "BitBtn1");
@@ -424,6 +425,9 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
             QTest::mouseClick(p.bouton, Qt::LeftButton);
             EXPECT_EQ(apercu()->PageCourante, p.page);
             EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page " + QString::number(p.page));
+            // The Tab stop that scrolls the page says which page it is.
+            EXPECT_EQ(Controle<QScrollArea>(apercu(), "ScrollBox1")->accessibleName(), apercu()->NomDeLaPage());
+            EXPECT_TRUE(apercu()->NomDeLaPage().startsWith("Page " + QString::number(p.page) + " sur 3 : "));
             EXPECT_EQ(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled(), p.precedent) << p.page;
             EXPECT_EQ(Controle<QPushButton>(apercu(), "ButtonSuivant")->isEnabled(), p.suivant) << p.page;
         }

@@ -162,6 +162,22 @@ TEST(Apercu, NoSpellPagesForAFighterAndTheChanceTakenAtOpening)
     EXPECT_EQ(a.Titre(), "Aperçu avant Impression --- Page 1");
 }
 
+// Each page is named by its kind: the spellbook ends where the priest
+// pages begin.
+TEST(Apercu, LeNomDeChaquePage)
+{
+    Apercu a;
+    a.NombreDePages = 6;
+    a.PagesMage = 2;
+    const QString noms[] = {"Page 1 sur 6 : caractéristiques", "Page 2 sur 6 : équipement et notes",
+                            "Page 3 sur 6 : sorts de mage",     "Page 4 sur 6 : sorts de mage",
+                            "Page 5 sur 6 : sorts de prêtre",   "Page 6 sur 6 : sorts de prêtre"};
+    for (int page = 1; page <= 6; ++page) {
+        a.PageCourante = page;
+        EXPECT_EQ(a.NomDeLaPage(), noms[page - 1]);
+    }
+}
+
 TEST(Apercu, EachSpellbookPageShowsItsOwnRowsAndStopsAtItsEnd)
 {
     Apercu a;

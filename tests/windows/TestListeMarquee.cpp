@@ -147,7 +147,7 @@ TEST_F(Liste, DessineLesColonnesEtLesMarques)
 {
     liste.Marque(1);
     const QImage image = liste.viewport()->grab().toImage();
-    const QColor surligne = liste.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor surligne = CouleursDEntree(liste.palette(), true).fond;
     const QColor fond = liste.palette().color(QPalette::Active, QPalette::Base);
     const int droite = image.width() - 3;
     for (int i = 0; i < liste.Nombre(); ++i) {

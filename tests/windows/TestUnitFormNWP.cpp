@@ -1,3 +1,4 @@
+#include "Couleurs.h"
 #include "Champs.h"
 #include "Controles.h"
 #include "ListeMarquee.h"
@@ -95,10 +96,10 @@ TEST_F(FenetreNWP, Presentation)
     EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->geometry(), QRect(412, 260, 209, 41));
     const QFont police = Controle<QLabel>(f, "PanelReste")->font();
     EXPECT_EQ(police.family(), "Arial");
-    EXPECT_EQ(police.pixelSize(), 16);
+    EXPECT_EQ(police.pointSizeF(), 12.0);
     EXPECT_TRUE(police.bold());
     EXPECT_TRUE(police.italic());
-    EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->palette().color(QPalette::WindowText), RougeLisible(f->palette()));
 
     auto* ok = f->findChild<QPushButton*>("ButtonRetour");
     ASSERT_NE(ok, nullptr);

@@ -426,7 +426,7 @@ TEST_F(FenetreSorts, DessinAppris_Rate_NonChoisi)
     ASSERT_EQ(form->Sorts(1)[3], "Sommeil&2&autre");
     const QPalette pal = form->palette();
     const QColor face = pal.color(QPalette::Button);
-    const QColor surligne = pal.color(QPalette::Highlight);
+    const QColor surligne = CouleursDuSort(pal, EtatSort::Appris).fond;
     const QColor magenta(255, 0, 255);
 
     auto image = [&] {
@@ -482,7 +482,7 @@ TEST_F(FenetreSorts, DessinDuDernierDoubleEtDeLaListeChangee)
     fixeIntelligence("12");   // chance 50
     change([](Sorts& s) { s[0] = QStringList{"Sommeil&20", "Bouclier&70", "Sommeil&60", "Bouclier&10"}; });
     cree();
-    const QColor surligne = form->palette().color(QPalette::Highlight);
+    const QColor surligne = CouleursDuSort(form->palette(), EtatSort::Appris).fond;
     const QColor face = form->palette().color(QPalette::Button);
     const QColor magenta(255, 0, 255);
     auto fonds = [&] {

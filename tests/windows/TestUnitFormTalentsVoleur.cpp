@@ -1,3 +1,4 @@
+#include "Couleurs.h"
 #include "Controles.h"
 #include "UnitFormTalentsVoleur.h"
 
@@ -84,10 +85,10 @@ TEST_F(FenetreTalentsVoleur, HuitRangeesNommees)
     EXPECT_EQ(Controle<QPushButton>(f, "ButtonRetour")->toolTip(), "Retour au personnage");
     const QFont police = Controle<QLabel>(f, "PanelReste")->font();
     EXPECT_EQ(police.family(), "Arial");
-    EXPECT_EQ(police.pixelSize(), 16);
+    EXPECT_EQ(police.pointSizeF(), 12.0);
     EXPECT_TRUE(police.bold());
     EXPECT_TRUE(police.italic());
-    EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->palette().color(QPalette::WindowText), RougeLisible(f.palette()));
 }
 
 TEST_F(FenetreTalentsVoleur, UnClicEstUnPourcentEtUnPoint)
