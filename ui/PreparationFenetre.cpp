@@ -11,13 +11,8 @@ void PrepareFenetre(QWidget& fenetre, const char* nom, const QString& titre)
     fenetre.setObjectName(QString::fromLatin1(nom));
     fenetre.setWindowTitle(titre);
     QFont police(QStringLiteral("MS Sans Serif"));
-    FixeTailleEcran(police, 13);
+    police.setPixelSize(13);
     fenetre.setFont(police);
-}
-
-void FixeTailleEcran(QFont& police, int pixels)
-{
-    police.setPointSizeF(pixels * 72.0 / 96.0);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-class QFont;
 class QPushButton;
 class QString;
 class QWidget;
@@ -10,11 +9,6 @@ class QWidget;
 // What every window of the program starts with: its name, its title and
 // the font of its controls ("MS Sans Serif", 13 pixels).
 void PrepareFenetre(QWidget& fenetre, const char* nom, const QString& titre);
-
-// Gives the font the size that is `pixels` high on a screen of 96 dots per
-// inch, in points: where the system's fonts are set larger, the text grows
-// with them instead of staying as drawn at the standard size.
-void FixeTailleEcran(QFont& police, int pixels);
 
 // Runs `dispose` once, when the window is first shown, before it appears
 // (and, for a dialog, before it is centred). What measures texts (and so

@@ -1,7 +1,6 @@
 #include "PanelReste.h"
 
 #include "Couleurs.h"
-#include "PreparationFenetre.h"
 
 #include <QFont>
 #include <QLabel>
@@ -14,7 +13,7 @@ QLabel* CreePanelReste(QWidget& parent)
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     QFont arial(QStringLiteral("Arial"));
-    FixeTailleEcran(arial, 16);
+    arial.setPixelSize(16);
     arial.setBold(true);
     arial.setItalic(true);
     panel->setFont(arial);

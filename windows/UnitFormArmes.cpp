@@ -50,7 +50,7 @@ TFormArmes::TFormArmes(const QStringList& armes, QWidget* parent) : QDialog(pare
 
     LabelArme = titre(this, "LabelArme", QStringLiteral("ARME"), 80);
     QFont grande(QStringLiteral("MS Sans Serif"));
-    FixeTailleEcran(grande, 13);
+    grande.setPixelSize(13);
     LabelArme->setFont(grande);
     LabelFacteurVitesse = titre(this, "LabelFacteurVitesse", QStringLiteral("Facteur vitesse"), 216);
     LabelPM = titre(this, "LabelPM", QStringLiteral("P-M"), 312);

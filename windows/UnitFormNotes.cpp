@@ -48,7 +48,7 @@ QLabel* titre(QWidget* parent, const char* nom, const QString& texte)
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     QFont arial("Arial");
-    FixeTailleEcran(arial, 16);
+    arial.setPixelSize(16);
     arial.setBold(true);
     arial.setItalic(true);
     l->setFont(arial);
@@ -79,7 +79,7 @@ TFormNotes::TFormNotes(QWidget* parent) : QDialog(parent)
     MemoNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoNotes->setTabChangesFocus(true);
     QFont times("Times New Roman");
-    FixeTailleEcran(times, 16);
+    times.setPixelSize(16);
     times.setItalic(true);
     MemoNotes->setFont(times);
 

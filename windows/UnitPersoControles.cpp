@@ -4,7 +4,6 @@
 
 #include "Classes.h"
 #include "Couleurs.h"
-#include "PreparationFenetre.h"
 #include "Images.h"
 #include "MenuRecents.h"
 #include "ValidateurWindows1252.h"
@@ -172,7 +171,7 @@ void TPersoForm::construitChamps()
     auto* titre = new QLabel(QStringLiteral(" Niveau"), PanelNiveau);
     titre->setObjectName("LabelPanelNiveau");
     QFont arial("Arial");
-    FixeTailleEcran(arial, 13);
+    arial.setPixelSize(13);
     titre->setFont(arial);
     EcritEnRouge(*titre);
     titre->move(2, 7);

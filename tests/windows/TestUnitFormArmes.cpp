@@ -69,7 +69,7 @@ TEST_F(FenetreArmes, Presentation)
         EXPECT_EQ(trouve->pos(), QPoint(x, 8)) << texte;
         // "ARME" is larger than the dialog's font.
         if (QString(texte) == "ARME")
-            EXPECT_EQ(trouve->font().pointSizeF(), 9.75);
+            EXPECT_EQ(trouve->font().pixelSize(), 13);
         else
             EXPECT_EQ(trouve->font().pointSize(), 8) << texte;
     }
@@ -84,7 +84,7 @@ TEST_F(FenetreArmes, Presentation)
     EXPECT_EQ(Controle<ListeMarquee>(f, "ListBoxArmes")->font().pointSize(), 8);
     EXPECT_EQ(Controle<QLabel>(f, "Image1")->geometry(), QRect(593, 24, 153, 153));
     EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->geometry(), QRect(577, 272, 185, 41));
-    EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->font().pointSizeF(), 12.0);
+    EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->font().pixelSize(), 16);
     EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->palette().color(QPalette::WindowText), RougeLisible(f->palette()));
     EXPECT_EQ(Controle<QCheckBox>(f, "CheckBoxSpecialiste")->pos(), QPoint(616, 344));
     EXPECT_EQ(Controle<QCheckBox>(f, "CheckBoxSpecialiste")->text(), "Spécialisation");

@@ -96,7 +96,7 @@ TEST_F(FenetreNWP, Presentation)
     EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->geometry(), QRect(412, 260, 209, 41));
     const QFont police = Controle<QLabel>(f, "PanelReste")->font();
     EXPECT_EQ(police.family(), "Arial");
-    EXPECT_EQ(police.pointSizeF(), 12.0);
+    EXPECT_EQ(police.pixelSize(), 16);
     EXPECT_TRUE(police.bold());
     EXPECT_TRUE(police.italic());
     EXPECT_EQ(Controle<QLabel>(f, "PanelReste")->palette().color(QPalette::WindowText), RougeLisible(f->palette()));

@@ -27,14 +27,14 @@ TEST(FenetreNotes, ControlesEtDisposition)
     EXPECT_FALSE(Controle<QPlainTextEdit>(f, "MemoNotes")->isReadOnly());
     EXPECT_EQ(Controle<QPlainTextEdit>(f, "MemoNotes")->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(Controle<QPlainTextEdit>(f, "MemoNotes")->font().family(), "Times New Roman");
-    EXPECT_EQ(Controle<QPlainTextEdit>(f, "MemoNotes")->font().pointSizeF(), 12.0);
+    EXPECT_EQ(Controle<QPlainTextEdit>(f, "MemoNotes")->font().pixelSize(), 16);
     EXPECT_TRUE(Controle<QPlainTextEdit>(f, "MemoNotes")->font().italic());
 
     for (auto [titre, texte] : {std::pair{Controle<QLabel>(f, "LabelNotesStandard"), "Notes standard"},
                                 std::pair{Controle<QLabel>(f, "LabelNotesSupplementaires"), "Notes supplémentaires"}}) {
         EXPECT_EQ(titre->text(), texte);
         EXPECT_EQ(titre->font().family(), "Arial");
-        EXPECT_EQ(titre->font().pointSizeF(), 12.0);
+        EXPECT_EQ(titre->font().pixelSize(), 16);
         EXPECT_TRUE(titre->font().bold());
         EXPECT_TRUE(titre->font().italic());
     }
