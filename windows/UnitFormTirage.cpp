@@ -35,12 +35,18 @@ QString nomDe(const char* prefixe, const char* nom)
     return QString::fromLatin1(prefixe) + QString::fromLatin1(nom);
 }
 
-QLabel* etiquette(QWidget* parent, const QString& nom, const QString& nomAccessible)
+QLabel* etiquette(QWidget* parent, const QString& nom)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(nom);
-    l->setAccessibleName(nomAccessible);
     return l;
+}
+
+// What a screen reader says of a result: what it is and what it shows.
+void nommeResultat(QLabel* l, const QString& ce)
+{
+    const QString texte = l->text().isEmpty() ? QStringLiteral("aucun") : l->text();
+    l->setAccessibleName(ce + QStringLiteral(" : ") + texte);
 }
 
 // Puts the item whose data is `donnee` as the current one (the first item,
@@ -80,7 +86,7 @@ TFormTirage::TFormTirage(QString fichierExigences, std::function<int(int)> lance
     principal->addLayout(haut);
 
     // The rolls of the methods that give their values (III to V).
-    LabelJets = etiquette(this, "LabelJets", QStringLiteral("Jets"));
+    LabelJets = etiquette(this, "LabelJets");
     LabelJets->setWordWrap(true);
     principal->addWidget(LabelJets);
 
@@ -94,9 +100,9 @@ TFormTirage::TFormTirage(QString fichierExigences, std::function<int(int)> lance
         const QString accessible = QString(Legendes[c]).remove(u'&');
         l.legende = new QLabel(Legendes[c], this);
         l.legende->setObjectName(nomDe("Label", NomsLignes[c]));
-        l.jet = etiquette(this, nomDe("LabelJet", NomsLignes[c]), QStringLiteral("Jet : ") + accessible);
-        l.tire = etiquette(this, nomDe("LabelTire", NomsLignes[c]), accessible + QStringLiteral(" tirée"));
-        l.ajuste = etiquette(this, nomDe("LabelAjuste", NomsLignes[c]), accessible + QStringLiteral(" ajustée"));
+        l.jet = etiquette(this, nomDe("LabelJet", NomsLignes[c]));
+        l.tire = etiquette(this, nomDe("LabelTire", NomsLignes[c]));
+        l.ajuste = etiquette(this, nomDe("LabelAjuste", NomsLignes[c]));
         grille->addWidget(l.legende, c + 1, 0);
         grille->addWidget(l.jet, c + 1, 1);
         if (c < NombreCaracteristiques) {
@@ -205,8 +211,14 @@ void TFormTirage::Relance()
     LabelJets->setText(QStringLiteral("Jets : ") + jets.join(QStringLiteral("   ")));
     LabelJets->setVisible(repartir && !sixieme);
     for (int c = 0; c < NombreCaracteristiques; ++c) {
-        lignes_[c].valeur->setVisible(repartir && !sixieme);
-        lignes_[c].jet->setVisible(!repartir || sixieme);
+        Ligne& l = lignes_[c];
+        const bool liste = repartir && !sixieme;
+        l.valeur->setVisible(liste);
+        l.jet->setVisible(!liste);
+        // A caption leads to its pick list only while the list is shown: a
+        // shortcut to a hidden list would leave the keyboard where it was.
+        l.legende->setText(liste ? Legendes[c] : QString(Legendes[c]).remove(u'&'));
+        l.legende->setBuddy(liste ? l.valeur : nullptr);
     }
     for (int d = 0; d < 7; ++d) {
         legendesDes_[d]->setVisible(sixieme);
@@ -389,6 +401,20 @@ void TFormTirage::Actualise()
     lignes_[LigneBeaute].tire->setText(texteScore(jets_.beaute.Total()));
     lignes_[LigneBeaute].ajuste->setText(texteScore(jets_.beaute.Total()));
     ButtonAppliquer->setEnabled(ajustes.has_value());
+    nommeLesResultats();
+}
+
+// Each result is read with what it is: the dice, the scores rolled and
+// adjusted, Beauté and the exceptional strength are heard as they are seen.
+void TFormTirage::nommeLesResultats()
+{
+    for (int c = 0; c <= LigneBeaute; ++c) {
+        const Ligne& l = lignes_[c];
+        const QString nom = QString(Legendes[c]).remove(u'&');
+        nommeResultat(l.jet, nom + QStringLiteral(", jet"));
+        nommeResultat(l.tire, nom + QStringLiteral(", score tiré"));
+        nommeResultat(l.ajuste, nom + QStringLiteral(", score ajusté"));
+    }
 }
 
 void TFormTirage::Applique()

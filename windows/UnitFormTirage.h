@@ -49,6 +49,7 @@ private:
     void RaceChoisie();
     void ClasseChoisie();
     void Actualise();
+    void nommeLesResultats();
     void RemplitRepartition();
     void RemplitRaceEtClasse(const std::optional<Scores>& tires);
     QString RaceEffective() const;

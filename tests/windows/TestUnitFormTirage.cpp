@@ -145,6 +145,37 @@ TEST_F(FenetreTirage, MethodeVAuClavierNainGuerrierVoleur)
     EXPECT_TRUE(PlateformeScriptee::courante().boites.empty());
 }
 
+// A screen reader hears each result with what it is; a caption whose pick
+// list is hidden leads nowhere, so that its shortcut cannot leave the
+// keyboard on the method (whose next Down would roll everything again).
+TEST_F(FenetreTirage, LesResultatsSEntendentEtLesLegendesSuiventLeursListes)
+{
+    cree(QDir(DossierDonnees()).filePath("Exigences.dat"));
+    des.file = {6, 4, 3};
+    avecDialogue([&] { f->Tire(actuel); }, [&](QWidget* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        auto* methode = controle<QComboBox>("ComboMethode");
+        ASSERT_EQ(methode->currentIndex(), 0);
+        EXPECT_EQ(controle<QLabel>("LabelJetForce")->accessibleName(), "Force, jet : 6 4 3 = 13");
+        EXPECT_EQ(controle<QLabel>("LabelTireForce")->accessibleName(), "Force, score tiré : 13");
+        EXPECT_EQ(controle<QLabel>("LabelAjusteDexterite")->accessibleName(), "Dextérité, score ajusté : 3");
+        EXPECT_EQ(controle<QLabel>("LabelTireBeaute")->accessibleName(), "Beauté, score tiré : 3");
+        QTest::keyClick(f.get(), Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), methode);
+        EXPECT_EQ(texte("LabelForce"), "Force");
+
+        // Method III: the values are picked, the captions lead to the lists.
+        choisit(methode, NomsDesMethodes()[2]);
+        EXPECT_EQ(texte("LabelForce"), "&Force");
+        EXPECT_EQ(controle<QLabel>("LabelTireForce")->accessibleName(), "Force, score tiré : aucun");
+        auClavier(Qt::Key_F, {Qt::Key_Down});
+        EXPECT_EQ(QApplication::focusWidget(), controle<QComboBox>("ComboForce"));
+        EXPECT_EQ(controle<QLabel>("LabelTireForce")->accessibleName(),
+                  "Force, score tiré : " + controle<QComboBox>("ComboForce")->currentText());
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+    });
+}
+
 // Method VI: each die goes, whole, to an ability it does not push past 18.
 TEST_F(FenetreTirage, MethodeVIRefuseUnDeQuiDepasse18)
 {
