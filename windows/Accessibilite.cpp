@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -22,6 +23,23 @@ void EntreeMarquable::setData(int role, const QVariant& valeur)
     if (role == Qt::CheckStateRole)
         return;
     QListWidgetItem::setData(role, valeur);
+}
+
+void AnnonceLesMarques(QListWidget& liste)
+{
+    QObject::connect(liste.selectionModel(), &QItemSelectionModel::selectionChanged, &liste,
+                     [&liste](const QItemSelection& marquees, const QItemSelection& demarquees) {
+                         if (!QAccessible::isActive())
+                             return;
+                         QAccessible::State coche;
+                         coche.checked = true;
+                         for (const QItemSelection& changees : {marquees, demarquees})
+                             for (const QModelIndex& i : changees.indexes()) {
+                                 QAccessibleStateChangeEvent evenement(&liste, coche);
+                                 evenement.setChild(i.row());
+                                 QAccessible::updateAccessibility(&evenement);
+                             }
+                     });
 }
 
 void NommeParBulle(QWidget& fenetre)

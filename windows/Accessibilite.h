@@ -4,6 +4,7 @@
 #include <functional>
 
 class QLabel;
+class QListWidget;
 class QWidget;
 
 // What a screen reader hears of the windows' controls.
@@ -28,6 +29,10 @@ public:
 private:
     const std::function<QString(int ligne)>* texteLu_;
 };
+
+// A mark set or taken off `liste` (a click, Space) is told as the change of
+// its entry's checked state, which a screen reader announces as "coché".
+void AnnonceLesMarques(QListWidget& liste);
 
 // The tool and picture buttons of `fenetre` that show no text are named by
 // their hint, when they have one and no name yet.

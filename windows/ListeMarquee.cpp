@@ -100,6 +100,7 @@ ListeMarquee::ListeMarquee(int colonnes, int hauteurEntree, QWidget* parent)
     setSpacing(0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new DelegueColonnes(this));
+    AnnonceLesMarques(*this);
     setFont(PoliceDesListes());
     // Black text on the list's background, whatever the platform's theme.
     QPalette p = palette();

@@ -11,6 +11,7 @@ ListeSorts::ListeSorts(int niveau, QWidget* parent) : QListWidget(parent), nivea
 {
     setObjectName(QStringLiteral("ListBox%1").arg(niveau));
     setSelectionMode(QAbstractItemView::MultiSelection);
+    AnnonceLesMarques(*this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     // Two columns: the entries run down the first, then the second; more
