@@ -11,6 +11,7 @@
 #include "UnitFormNotes.h"
 #include "UnitFormSortsDeMage.h"
 #include "UnitFormSpheres.h"
+#include "UnitFormExperience.h"
 #include "UnitFormTirage.h"
 #include "UnitPerso.h"
 #include "Verifications.h"
@@ -118,6 +119,24 @@ void TravailTirage(const Fenetres& f)
     ouvert.Change(QStringLiteral("le tirage des caractéristiques"), [&p](EtatPersonnage& e) { e.fiche.personnage = p; });
 }
 
+// "Gagner de l'e&xpérience...": the experience file read (its failure in
+// the error box, and no dialog); applied, the experience, the levels and
+// the hit points in one step.
+void TravailExperience(const Fenetres& f)
+{
+    PersonnageOuvert& ouvert = *f.Ouvert;
+    const ListeTexte xp = ListeTexte::charge(ouvert.FichierDonnees(QStringLiteral("XP.dat")));
+    const Personnage actuel = ouvert.Fiche().personnage;
+    // Every section the character's classes need is there before the
+    // dialog shows anything.
+    Progresse(actuel, xp, 0, {}, [](int, int) { return PointsDeVieGagnes{}; });
+    const std::optional<Personnage> gagne = f.FormExperience().Gagne(actuel, xp);
+    if (!gagne || *gagne == actuel)
+        return;
+    const Personnage p = RegleLaFiche(*gagne);
+    ouvert.Change(QStringLiteral("l'expérience gagnée"), [&p](EtatPersonnage& e) { e.fiche.personnage = p; });
+}
+
 }
 
 // Each command: its checks, then its work and its window. The main window
@@ -203,4 +222,7 @@ void BrancheCommandes(const Fenetres& f)
 
     // "Tirer les &caractéristiques...": no check; the roll's dialog.
     persoForm.BrancheCommande(Commande::Tirage, {nullptr, [f] { TravailTirage(f); }});
+
+    // "Gagner de l'e&xpérience...": no check; the experience dialog.
+    persoForm.BrancheCommande(Commande::Experience, {nullptr, [f] { TravailExperience(f); }});
 }

@@ -5,6 +5,7 @@
 #include "PersonnageOuvert.h"
 #include "UnitFormArmes.h"
 #include "UnitFormChoixImpression.h"
+#include "UnitFormExperience.h"
 #include "UnitFormNWP.h"
 #include "UnitFormNotes.h"
 #include "UnitFormPourcentage.h"
@@ -35,6 +36,7 @@ struct Fenetres::Dialogues {
     QPointer<TFormPourcentage> pourcentage;
     QPointer<TFormNouveauSortDeMage> nouveauSort;
     QPointer<TFormTirage> tirage;
+    QPointer<TFormExperience> experience;
 };
 
 namespace {
@@ -111,6 +113,11 @@ TFormTirage& Fenetres::FormTirage() const
     return premiere(dialogues_->tirage, [this] {
         return new TFormTirage(Ouvert->FichierDonnees(QStringLiteral("Exigences.dat")), Hasard::Lance, PersoForm);
     });
+}
+
+TFormExperience& Fenetres::FormExperience() const
+{
+    return premiere(dialogues_->experience, [this] { return new TFormExperience(Hasard::Lance, PersoForm); });
 }
 
 TFormNouveauSortDeMage& Fenetres::FormNouveauSortDeMage() const

@@ -16,6 +16,7 @@ class TFormSpheres;
 class TFormTalentsBarde;
 class TFormTalentsVoleur;
 class TFormTirage;
+class TFormExperience;
 class TPersoForm;
 
 // The program's windows around the open character. The main window comes
@@ -43,6 +44,7 @@ public:
     TFormPourcentage& FormPourcentage() const;
     TFormNouveauSortDeMage& FormNouveauSortDeMage() const;
     TFormTirage& FormTirage() const;
+    TFormExperience& FormExperience() const;
 
 private:
     friend Fenetres CreeFenetres(TPersoForm& persoForm);

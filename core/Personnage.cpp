@@ -101,8 +101,10 @@ Personnage::Etats Personnage::EtatsDeLaFiche() const
 Personnage RegleLaFiche(Personnage p)
 {
     const qsizetype parties = Classes::Parties(p.classe).size();
-    for (qsizetype k = parties; k < 3; ++k)
+    for (qsizetype k = parties; k < 3; ++k) {
         p.niveaux[static_cast<std::size_t>(k)].clear();
+        p.experiences[static_cast<std::size_t>(k)].clear();
+    }
     if (!p.ForceExceptionnelle())
         p.extra.clear();
     return p;

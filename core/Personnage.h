@@ -13,6 +13,7 @@ struct Personnage {
     QString nom, race, sexe, age, taille, poids;
     QString classe;                    // empty: no class chosen
     std::array<QString, 3> niveaux;    // Niveau 1, 2, 3
+    std::array<QString, 3> experiences;   // the experience of each class, beside its level
     QString alignement, pointsDeVie, langues;
     QString force, extra, intelligence, sagesse, dexterite, constitution, charisme, beaute;
 
@@ -61,7 +62,8 @@ struct Personnage {
 // The character as the sheet's refresh leaves it, whatever changed it
 // (typing, a class picked, a file opened, an undo, the ability roll): the
 // level fields after the class's last part are empty (no class counts as
-// one part), and Extra is empty unless exceptional strength applies.
+// one part), and so are their experience fields; Extra is empty unless
+// exceptional strength applies.
 Personnage RegleLaFiche(Personnage p);
 
 inline const QString MessageGroupeInconnu = QStringLiteral("Erreur dans NiveauParGroupe, Groupe inconnu : ");

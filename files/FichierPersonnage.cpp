@@ -1,5 +1,7 @@
 #include "FichierPersonnage.h"
 
+#include <algorithm>
+
 #include "Champs.h"
 #include "Classes.h"
 #include "Echec.h"
@@ -124,6 +126,8 @@ ListeTexte EcritFichePersonnage(const FichePersonnage& fiche)
     l << fiche.notes;
     if (!p.extra.isEmpty())
         l << DebutExtra + p.extra;
+    if (std::any_of(p.experiences.begin(), p.experiences.end(), [](const QString& e) { return !e.isEmpty(); }))
+        l << DebutExperience + p.experiences[0] + u'&' + p.experiences[1] + u'&' + p.experiences[2];
     return ListeTexte(std::move(l));
 }
 
@@ -175,6 +179,11 @@ FichePersonnage LitFichePersonnage(const ListeTexte& lignes, int nombreCompetenc
     if (lecture.reste() && lecture.prochaine().startsWith(DebutExtra)) {
         p.extra = lecture.suivante().mid(DebutExtra.size());
         fiche.extraLu = true;
+    }
+    if (lecture.reste() && lecture.prochaine().startsWith(DebutExperience)) {
+        const QStringList pieces = lecture.suivante().mid(DebutExperience.size()).split(u'&');
+        for (std::size_t k = 0; k < 3; ++k)
+            p.experiences[k] = pieces.value(static_cast<qsizetype>(k));
     }
     return fiche;
 }

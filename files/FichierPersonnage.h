@@ -25,15 +25,22 @@
 //   1 + n      the number of note lines, then the notes
 //   0 or 1     "Extra : " and the exceptional strength, only when the sheet
 //              holds one
+//   0 or 1     "Expérience : " and the experience of the three classes
+//              joined by "&" ("Expérience : 12500&8000&"), only when the
+//              sheet holds some
 //
 // The bard skills, the standard notes and every derived figure are not
 // kept: they are recomputed, or typed again. Files written before the
-// exceptional strength was kept end with the notes and read as before.
+// exceptional strength was kept end with the notes and read as before;
+// those written before the experience was kept have none. A reader that
+// predates a line after the notes ignores it.
 
 inline const QString FinDesCompetences = QStringLiteral("Fin des compétences");
 inline const QString FinDesArmes = QStringLiteral("Fin des armes");
 // The line after the notes that holds the exceptional strength.
 inline const QString DebutExtra = QStringLiteral("Extra : ");
+// The line after it that holds the experience of each class.
+inline const QString DebutExperience = QStringLiteral("Expérience : ");
 // "Fin des sorts de niveau 1" ... "Fin des sorts de niveau 9".
 QString FinDesSorts(int niveau);
 
@@ -55,5 +62,7 @@ ListeTexte EcritFichePersonnage(const FichePersonnage& fiche);
 //   other than 0, 1 or 2 is no choice, a count that is no number (or below
 //   1) reads no notes;
 // - after the notes, a line beginning with "Extra : " gives the exceptional
-//   strength; any other line there, and every line after it, is ignored.
+//   strength, then a line beginning with "Expérience : " the experience of
+//   each class (the pieces after the third dropped); any other line there,
+//   and every line after it, is ignored.
 FichePersonnage LitFichePersonnage(const ListeTexte& lignes, int nombreCompetences, int nombreArmes);

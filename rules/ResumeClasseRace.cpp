@@ -1,6 +1,7 @@
 #include "ResumeClasseRace.h"
 
 #include "Champs.h"
+#include "Experience.h"
 #include "Niveaux.h"
 
 namespace {
@@ -37,23 +38,33 @@ void ajouteRace(const Personnage& p, const ListeTexte& comprace, QStringList& li
 
 void ajouteBonusXP(const Personnage& p, QStringList& lignes)
 {
-    const int force = EntierOuDefaut(p.force);
-    const int intelligence = EntierOuDefaut(p.intelligence);
-    const int sagesse = EntierOuDefaut(p.sagesse);
-    const int dexterite = EntierOuDefaut(p.dexterite);
-    struct Bonus { ClasseDeBase classe; bool merite; const char* ligne; };
+    struct Bonus { ClasseDeBase classe; const char* ligne; };
     const Bonus bonus[] = {
-        {ClasseDeBase::Guerrier, force >= 16, "+ 10% XP Guerrier"},
-        {ClasseDeBase::Paladin, force >= 16, "+ 10% XP Paladin"},
-        {ClasseDeBase::Ranger, force >= 16 && dexterite >= 16 && sagesse >= 16, "+10% XP Ranger "},
-        {ClasseDeBase::Clerc, sagesse >= 16, "+10% XP Clerc "},
-        {ClasseDeBase::Mage, intelligence >= 16, "+10% XP Mage "},
-        {ClasseDeBase::Illusioniste, intelligence >= 16, "+10% XP Illusioniste "},
-        {ClasseDeBase::Voleur, dexterite >= 16, "+10% XP Voleur "},
+        {ClasseDeBase::Guerrier, "+ 10% XP Guerrier"},
+        {ClasseDeBase::Paladin, "+ 10% XP Paladin"},
+        {ClasseDeBase::Ranger, "+10% XP Ranger "},
+        {ClasseDeBase::Clerc, "+10% XP Clerc "},
+        {ClasseDeBase::Mage, "+10% XP Mage "},
+        {ClasseDeBase::Illusioniste, "+10% XP Illusioniste "},
+        {ClasseDeBase::Voleur, "+10% XP Voleur "},
     };
     for (const Bonus& b : bonus)
-        if (p.EstDeClasse(b.classe) && b.merite)
+        if (p.EstDeClasse(b.classe) && BonusDExperience(p, b.classe))
             lignes.append(QString::fromUtf8(b.ligne));
+}
+
+// "Expérience : 12500 (Guerrier), 8000 (Mage)": the classes whose
+// experience is filled in; no line when none is.
+void ajouteExperience(const Personnage& p, QStringList& lignes)
+{
+    const QStringList parties = Classes::Parties(p.classe);
+    QStringList pieces;
+    for (std::size_t k = 0; k < p.experiences.size(); ++k)
+        if (!p.experiences[k].isEmpty())
+            pieces.append(p.experiences[k] + QStringLiteral(" (") + parties.value(static_cast<qsizetype>(k))
+                          + QLatin1Char(')'));
+    if (!pieces.isEmpty())
+        lignes.append(QStringLiteral("Expérience : ") + pieces.join(QStringLiteral(", ")));
 }
 
 void ajouteImmunite(const Personnage& p, QStringList& lignes)
@@ -333,6 +344,7 @@ void ResumeClasseRace(const Personnage& p, const ChoixSpheres& spheres, const Ch
     ajoutePretre(p, lignes);
     ajouteVoleur(p, lignes);
     ajouteBarde(p, lignes);
+    ajouteExperience(p, lignes);
     lignes.append(XPNiveauSuivant(p, xp()));
     ajouteSpheres(p, spheres, lignes);
 }

@@ -11,8 +11,9 @@
 //
 // `lignes` is emptied, then the lines are appended in order: the race block
 // of "comprace.dat", the experience bonuses, the spell immunity, the ranger,
-// paladin, mage, priest, thief and bard lines, the experience needed for the
-// next level (XPNiveauSuivant), and the spheres of a priest-spell caster.
+// paladin, mage, priest, thief and bard lines, the experience of each
+// class when some is filled in, the experience needed for the next level
+// (XPNiveauSuivant), and the spheres of a priest-spell caster.
 // The race file is loaded first and the experience file when its line is
 // reached; on a failure (Echec) the lines appended so far stay in `lignes`
 // for the caller to show.

@@ -167,6 +167,7 @@ bool TPersoForm::EstCommandeDeDialogue(Commande commande)
     case Commande::Apercu:
     case Commande::ExporterPDF:
     case Commande::Tirage:
+    case Commande::Experience:
         break;
     }
     return false;
@@ -182,8 +183,10 @@ Personnage TPersoForm::personnage() const
     p.taille = EditTaille->text();
     p.poids = EditPoids->text();
     p.classe = ComboClasse->currentText();
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < 3; ++k) {
         p.niveaux[k] = editsNiveau_[k]->text();
+        p.experiences[k] = editsExperience_[k]->text();
+    }
     p.alignement = ComboAlignement->currentText();
     p.pointsDeVie = EditPV->text();
     p.langues = EditLangues->text();
@@ -216,8 +219,10 @@ void TPersoForm::FixePersonnage(const Personnage& p)
     // dialogs the class opens). The value shown is already ruled
     // (RegleLaFiche): no hidden level field keeps a level.
     ComboClasseChange();
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < 3; ++k) {
         editsNiveau_[k]->setText(p.niveaux[k]);
+        editsExperience_[k]->setText(p.experiences[k]);
+    }
     EditPV->setText(p.pointsDeVie);
     choisit(ComboAlignement, p.alignement);
     EditLangues->setText(p.langues);
@@ -276,6 +281,10 @@ void TPersoForm::DisposeNiveaux()
         editsNiveau_[k]->hide();
         // Named by its caption while it has one, else by its place.
         editsNiveau_[k]->setAccessibleName(QStringLiteral("Niveau %1").arg(k + 1));
+        labelsExperience_[k]->hide();
+        editsExperience_[k]->setEnabled(false);
+        editsExperience_[k]->hide();
+        editsExperience_[k]->setAccessibleName(QStringLiteral("Expérience %1").arg(k + 1));
     }
     const QStringList parties = Classes::Parties(ComboClasse->currentText());
     int x = 64;
@@ -295,12 +304,25 @@ void TPersoForm::DisposeNiveaux()
         e->setEnabled(true);
         e->move(x + largeur + 5, 4);
         e->show();
-        x += largeur + LargeurChampNiveau + 25;
+        x += largeur + LargeurChampNiveau + 11;
+        QLabel* lx = labelsExperience_[k];
+        QLineEdit* xp = editsExperience_[k];
+        lx->move(x, 7);
+        lx->show();
+        lx->setBuddy(xp);
+        if (!l->text().isEmpty())
+            xp->setAccessibleName(QStringLiteral("Expérience de ") + l->text());
+        xp->setEnabled(true);
+        xp->move(x + lx->width() + 3, 4);
+        xp->show();
+        x += lx->width() + 3 + LargeurChampExperience + 14;
     }
     // The fields no part owns, as the sheet's rule leaves them.
     const Personnage regle = RegleLaFiche(personnage());
-    for (; k < 3; ++k)
+    for (; k < 3; ++k) {
         editsNiveau_[k]->setText(regle.niveaux[k]);
+        editsExperience_[k]->setText(regle.experiences[k]);
+    }
 }
 
 void TPersoForm::ModifieATrue()
@@ -358,6 +380,7 @@ void TPersoForm::ButtonTalentsDeVoleurClick() { lance(Commande::TalentsVoleur); 
 void TPersoForm::ButtonBardeClick() { lance(Commande::Barde); }
 void TPersoForm::ButtonNotesClick() { lance(Commande::Notes); }
 void TPersoForm::TirerLesCaracteristiques1Click() { lance(Commande::Tirage); }
+void TPersoForm::GagnerDeLExperience1Click() { lance(Commande::Experience); }
 void TPersoForm::ButtonSortsDeClercClick() { lance(Commande::SortsDeClerc); }
 void TPersoForm::ButtonSortsDeMageClick() { lance(Commande::SortsDeMage); }
 void TPersoForm::Aperuavantimpression1Click() { lance(Commande::Apercu); }

@@ -49,8 +49,9 @@ public:
         Notes,
         ExporterPDF,
         Tirage,           // "Tirer les &caractéristiques..."
+        Experience,       // "Gagner de l'e&xpérience..."
     };
-    static constexpr int NombreDeCommandes = 14;
+    static constexpr int NombreDeCommandes = 15;
 
     // The entry checks of a command: they append their messages and return
     // true when they appended none.
@@ -130,10 +131,12 @@ public:
     void ButtonSortsDeClercClick();
     void ButtonNotesClick();
     void TirerLesCaracteristiques1Click();
+    void GagnerDeLExperience1Click();
 
     // The controls, named as the system names them.
     QLineEdit *EditNom, *EditAge, *EditTaille, *EditPoids, *EditPV, *EditLangues;
     QLineEdit *EditNiveau1, *EditNiveau2, *EditNiveau3;
+    QLineEdit *EditExperience1, *EditExperience2, *EditExperience3;
     QLineEdit *EditForce, *EditXtra, *EditIntelligence, *EditSagesse, *EditDexterite,
         *EditConstitution, *EditCharisme, *EditBeaute;
     QComboBox *ComboRace, *ComboSexe, *ComboAlignement, *ComboClasse;
@@ -149,7 +152,9 @@ public:
     QAction *Nouveau1, *Ouvrir1, *Sauver1, *Aperuavantimpression1, *ExporterPDF1, *Quitter1, *Imprimer1;
     QMenu* Edition1 = nullptr;
     QAction* TirerLesCaracteristiques1 = nullptr;
-    QToolButton *SpeedButtonAnnuler = nullptr, *SpeedButtonRetablir = nullptr, *SpeedButtonTirage = nullptr;
+    QAction* GagnerDeLExperience1 = nullptr;
+    QToolButton *SpeedButtonAnnuler = nullptr, *SpeedButtonRetablir = nullptr, *SpeedButtonTirage = nullptr,
+                *SpeedButtonExperience = nullptr;
     MenuRecents* PersonnagesRecents1 = nullptr;
 
 Q_SIGNALS:
@@ -174,6 +179,8 @@ protected:
 private:
     // The width of a level field.
     static constexpr int LargeurChampNiveau = 33;
+    // The width of an experience field: seven digits.
+    static constexpr int LargeurChampExperience = 56;
 
     void FormCreate();
     bool FormCloseQuery();
@@ -202,4 +209,6 @@ private:
     std::map<Commande, Travail> travaux_;
     std::array<QLineEdit*, 3> editsNiveau_{};
     std::array<QLabel*, 3> labelsNiveau_{};
+    std::array<QLineEdit*, 3> editsExperience_{};
+    std::array<QLabel*, 3> labelsExperience_{};
 };

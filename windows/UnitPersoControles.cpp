@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace {
@@ -61,6 +62,10 @@ void TPersoForm::construitMenu()
     TirerLesCaracteristiques1 = Edition1->addAction(QStringLiteral("Tirer les &caractéristiques..."));
     TirerLesCaracteristiques1->setObjectName("TirerLesCaracteristiques1");
     connect(TirerLesCaracteristiques1, &QAction::triggered, this, &TPersoForm::TirerLesCaracteristiques1Click);
+    GagnerDeLExperience1 = Edition1->addAction(QStringLiteral("Gagner de l'e&xpérience..."));
+    GagnerDeLExperience1->setObjectName("GagnerDeLExperience1");
+    GagnerDeLExperience1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(GagnerDeLExperience1, &QAction::triggered, this, &TPersoForm::GagnerDeLExperience1Click);
 
     Imprimer1 = menuBar()->addAction(QStringLiteral("&Imprimer"));
     Imprimer1->setObjectName("Imprimer1");
@@ -103,6 +108,8 @@ void TPersoForm::construitOutils()
     SpeedButtonRetablir = bouton("SpeedButtonRetablir", "retablir", QStringLiteral("Rétablir"), nullptr);
     SpeedButtonTirage = bouton("SpeedButtonTirage", "des", QStringLiteral("Tirer les caractéristiques"),
                                &TPersoForm::TirerLesCaracteristiques1Click);
+    SpeedButtonExperience = bouton("SpeedButtonExperience", "experience", QStringLiteral("Gagner de l'expérience"),
+                                   &TPersoForm::GagnerDeLExperience1Click);
     SpeedButtonNWP = bouton("SpeedButtonNWP", "competences", QStringLiteral("Choix des compétences"), &TPersoForm::ButtonNWPClick, 12);
     SpeedButtonArmes = bouton("SpeedButtonArmes", "armes", QStringLiteral("Choix des armes"), &TPersoForm::ButtonArmesClick);
     SpeedButtonTalentsVoleur = bouton("SpeedButtonTalentsVoleur", "talents_voleur", QStringLiteral("Talents de Voleur"), &TPersoForm::ButtonTalentsDeVoleurClick);
@@ -167,7 +174,9 @@ void TPersoForm::construitChamps()
     cadre->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelNiveau = cadre;
     PanelNiveau->setObjectName("PanelNiveau");
-    PanelNiveau->setGeometry(181, y + 12, 481, 29);
+    PanelNiveau->setGeometry(181, y + 12, 588, 29);
+    // Experience is a whole number of points.
+    auto* chiffres = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this);
     auto* titre = new QLabel(QStringLiteral(" Niveau"), PanelNiveau);
     titre->setObjectName("LabelPanelNiveau");
     QFont arial("Arial");
@@ -189,7 +198,23 @@ void TPersoForm::construitChamps()
         legendes_.insert(e, QStringLiteral("Niveau %1").arg(k + 1));
         labelsNiveau_[k] = l;
         editsNiveau_[k] = e;
+
+        // Beside it, the experience the class has earned.
+        auto* lx = new QLabel(QStringLiteral("XP"), PanelNiveau);
+        lx->setObjectName(QStringLiteral("LabelExperience%1").arg(k + 1));
+        lx->adjustSize();
+        auto* x = new QLineEdit(PanelNiveau);
+        x->setObjectName(QStringLiteral("EditExperience%1").arg(k + 1));
+        x->setGeometry(0, 4, LargeurChampExperience, 21);
+        x->setValidator(chiffres);
+        x->setToolTip(QStringLiteral("Points d'expérience de la classe"));
+        connect(x, &QLineEdit::textChanged, this, &TPersoForm::ModifieATrue);
+        legendes_.insert(x, QStringLiteral("Expérience %1").arg(k + 1));
+        labelsExperience_[k] = lx;
+        editsExperience_[k] = x;
     }
+    std::tie(EditExperience1, EditExperience2, EditExperience3) =
+        std::tuple(editsExperience_[0], editsExperience_[1], editsExperience_[2]);
     std::tie(LabelNiveau1, LabelNiveau2, LabelNiveau3) = std::tuple(labelsNiveau_[0], labelsNiveau_[1], labelsNiveau_[2]);
     std::tie(EditNiveau1, EditNiveau2, EditNiveau3) = std::tuple(editsNiveau_[0], editsNiveau_[1], editsNiveau_[2]);
 

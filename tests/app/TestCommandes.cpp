@@ -20,10 +20,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -313,6 +315,54 @@ TEST_F(Commandes, CommandesSansTravail)
     EXPECT_FALSE(o().Modifie());
     EXPECT_TRUE(o().TalentsVoleurDeBase());
     EXPECT_EQ(o().Fiche().personnage, f->personnage());
+}
+
+// Experience by keyboard: the award reaches a level, whose die is shown and
+// kept however often the points are typed; applied, the level, the
+// experience and the hit points in one step, which undo takes back whole.
+TEST_F(Commandes, LExperienceGagneeAuClavier)
+{
+    classe("Guerrier", {"1"});
+    f->EditConstitution->setText("16");
+    f->EditPV->setText("8");
+    const Personnage avant = o().Fiche().personnage;
+    Hasard::FixeEtat(3);
+    const int de = Hasard::Lance(10);
+    Hasard::FixeEtat(3);
+    const QString attendu = QString("Guerrier : 0 XP, niveau 1 → 1002 XP, niveau 3\n"
+                                    "    niveau 2 : d10 : %1, Constitution +2 : +%2\n"
+                                    "    niveau 3 : d10 : %3, Constitution +2 : +%4\n"
+                                    "Points de vie : +%5");
+    QString vu;
+    avecDialogue([&] { QTest::keyClick(f.get(), Qt::Key_G, Qt::ControlModifier); }, [&](QWidget* d) {
+        ASSERT_EQ(d->windowTitle(), "Expérience gagnée");
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        auto* points = d->findChild<QSpinBox*>("SpinPoints");
+        EXPECT_EQ(d->focusWidget(), points);
+        QTest::keyClicks(points, "1002");
+        vu = d->findChild<QPlainTextEdit*>("MemoResultat")->toPlainText();
+        // Typed again, the same dice.
+        QTest::keyClick(points, Qt::Key_Backspace);
+        QTest::keyClicks(points, "2");
+        EXPECT_EQ(d->findChild<QPlainTextEdit*>("MemoResultat")->toPlainText(), vu);
+        QTest::keyClick(points, Qt::Key_Return);
+    });
+    // The dice rolled in order: level 2, then level 3.
+    Hasard::FixeEtat(3);
+    const int de2 = Hasard::Lance(10);
+    const int de3 = Hasard::Lance(10);
+    EXPECT_EQ(de2, de);
+    EXPECT_EQ(vu, attendu.arg(de2).arg(de2 + 2).arg(de3).arg(de3 + 2).arg(de2 + de3 + 4));
+    EXPECT_EQ(f->EditNiveau1->text(), "3");
+    EXPECT_EQ(f->EditExperience1->text(), "1002");
+    EXPECT_EQ(f->EditPV->text(), QString::number(8 + de2 + de3 + 4));
+    EXPECT_EQ(o().Historique().undoText(), "l'expérience gagnée");
+    o().Historique().undo();
+    EXPECT_EQ(o().Fiche().personnage, avant);
+    EXPECT_EQ(f->personnage(), avant);
+    o().Historique().redo();
+    EXPECT_EQ(f->EditPV->text(), QString::number(8 + de2 + de3 + 4));
 }
 
 // Each command runs its own checks on an empty sheet, shows them in one box

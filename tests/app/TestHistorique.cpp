@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 #include <functional>
@@ -155,6 +156,15 @@ TEST(Historique, ChaqueSorteDEtape)
              Hasard::FixeEtat(11);
              avecDialogue([&] { pr.p().TirerLesCaracteristiques1Click(); }, [&](QWidget* d) {
                  ASSERT_NE(d, nullptr);
+                 QTest::mouseClick(d->findChild<QPushButton*>("ButtonAppliquer"), Qt::LeftButton);
+             });
+         }},
+        {"l'expérience gagnée",
+         [&] {
+             Hasard::FixeEtat(5);
+             avecDialogue([&] { pr.p().GagnerDeLExperience1Click(); }, [&](QWidget* d) {
+                 ASSERT_NE(d, nullptr);
+                 d->findChild<QSpinBox*>("SpinPoints")->setValue(90000);
                  QTest::mouseClick(d->findChild<QPushButton*>("ButtonAppliquer"), Qt::LeftButton);
              });
          }},
@@ -417,9 +427,11 @@ TEST(Historique, MenuRaccourcisEtTitre)
         menus.append(a->text());
     EXPECT_EQ(menus, (QStringList{"&Fichier", "É&dition", "&Imprimer"}));
     const QList<QAction*> entrees = p.Edition1->actions();
-    ASSERT_EQ(entrees.size(), 4);
+    ASSERT_EQ(entrees.size(), 5);
     EXPECT_TRUE(entrees[2]->isSeparator());
     EXPECT_EQ(entrees[3]->text(), "Tirer les &caractéristiques...");
+    EXPECT_EQ(entrees[4]->text(), "Gagner de l'e&xpérience...");
+    EXPECT_EQ(entrees[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QAction* annuler = entrees[0];
     QAction* retablir = entrees[1];
     EXPECT_FALSE(annuler->isEnabled());

@@ -261,6 +261,37 @@ TEST(FichierPersonnage, ForceExceptionnelle)
     EXPECT_EQ(lit(lignes).personnage.extra, "00 & plus");
 }
 
+// The experience rides on one line after the notes and the Extra, only when
+// some class has some: a character without keeps its bytes; a reader that
+// stops at the Extra line, as earlier versions do, reads the rest the same.
+TEST(FichierPersonnage, Experience)
+{
+    FichePersonnage f = complet();
+    const QStringList sans = EcritFichePersonnage(f).lignes();
+    EXPECT_EQ(lit(sans).personnage.experiences, (std::array<QString, 3>()));
+
+    f.personnage.experiences = {"12500", "", "8000"};
+    const QStringList avec = EcritFichePersonnage(f).lignes();
+    EXPECT_EQ(avec, sans + QStringList{"Expérience : 12500&&8000"});
+    EXPECT_EQ(lit(avec).personnage, f.personnage);
+    f.personnage.extra = "63";
+    const QStringList lesDeux = EcritFichePersonnage(f).lignes();
+    EXPECT_EQ(lesDeux, sans + (QStringList{"Extra : 63", "Expérience : 12500&&8000"}));
+    EXPECT_EQ(lit(lesDeux).personnage, f.personnage);
+    // What an earlier reader saw of the same file: all but the last line.
+    FichePersonnage ancien = lit(QStringList(lesDeux.begin(), lesDeux.end() - 1));
+    ancien.personnage.experiences = f.personnage.experiences;
+    EXPECT_EQ(ancien, lit(lesDeux));
+
+    // Pieces past the third are dropped; a short line fills what it has.
+    QStringList lignes = lignesVides();
+    lignes << "Expérience : 1&2&3&4";
+    EXPECT_EQ(lit(lignes).personnage.experiences, (std::array<QString, 3>{"1", "2", "3"}));
+    lignes = lignesVides();
+    lignes << "Expérience : 700";
+    EXPECT_EQ(lit(lignes).personnage.experiences, (std::array<QString, 3>{"700", "", ""}));
+}
+
 // No value can shift the lines: a writer handed a value holding a line end
 // fails whole, names the file and the value, and leaves the old file.
 TEST(FichierPersonnage, UneValeurSurDeuxLignesNEstPasEcrite)

@@ -77,7 +77,7 @@ TEST_F(FenetrePrincipale, ControlesNommesEtCommandes)
                           "EditCharisme", "EditBeaute", "ButtonNWP", "ButtonBarde"};
     for (const char* nom : noms)
         EXPECT_NE(f->findChild<QWidget*>(nom), nullptr) << nom;
-    EXPECT_EQ(f->findChildren<QToolButton*>(QRegularExpression("^SpeedButton")).size(), 17);
+    EXPECT_EQ(f->findChildren<QToolButton*>(QRegularExpression("^SpeedButton")).size(), 18);
     EXPECT_EQ(f->SpeedButtonExporterPDF->toolTip(), QStringLiteral("Exporter la fiche en PDF"));
     EXPECT_EQ(f->ExporterPDF1->text(), QStringLiteral("&Exporter en PDF..."));
     EXPECT_EQ(f->ExporterPDF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -97,13 +97,30 @@ TEST_F(FenetrePrincipale, PanneauDesNiveauxSuitLaClasse)
     EXPECT_EQ(f->LabelNiveau3->text(), "Voleur");
     EXPECT_TRUE(f->EditNiveau3->isVisible());
     EXPECT_EQ(f->EditNiveau1->x(), 64 + f->LabelNiveau1->width() + 5);
-    EXPECT_EQ(f->LabelNiveau2->x(), 64 + f->LabelNiveau1->width() + 33 + 25);
+    // Each level with its experience beside it.
+    EXPECT_EQ(f->EditExperience1->x(), 64 + f->LabelNiveau1->width() + 33 + 11
+                                           + f->findChild<QLabel*>("LabelExperience1")->width() + 3);
+    EXPECT_EQ(f->LabelNiveau2->x(), f->EditExperience1->geometry().right() + 1 + 14);
+    EXPECT_EQ(f->EditExperience3->accessibleName(), "Expérience de Voleur");
+    // Every class's fields fit in the panel.
+    for (const QString& c : Classes::Liste()) {
+        choisit(f->ComboClasse, c);
+        const int n = static_cast<int>(Classes::Parties(c).size());
+        QLineEdit* derniere = std::array{f->EditExperience1, f->EditExperience2, f->EditExperience3}[n - 1];
+        EXPECT_TRUE(derniere->isVisible()) << c.toStdString();
+        EXPECT_LE(derniere->geometry().right(), f->PanelNiveau->width() - 3) << c.toStdString();
+    }
+    classe("Guerrier-Mage-Voleur", {"4", "3", "3"});
+    f->EditExperience3->setText("5000");
 
     choisit(f->ComboClasse, "Guerrier-Mage");
     EXPECT_EQ(f->EditNiveau1->text(), "4");
     EXPECT_EQ(f->EditNiveau2->text(), "3");
     EXPECT_EQ(f->EditNiveau3->text(), "");
     EXPECT_FALSE(f->EditNiveau3->isVisible());
+    // The experience of the part gone goes with its level.
+    EXPECT_EQ(f->EditExperience3->text(), "");
+    EXPECT_FALSE(f->EditExperience3->isVisible());
     EXPECT_FALSE(f->LabelNiveau3->isEnabled());
 
     choisit(f->ComboClasse, "Clerc-Voleur");
