@@ -60,3 +60,27 @@ bool SatisfaitMinimums(const Exigences& e, const QString& classe, const Scores& 
 // The classes the race may take that the adjusted scores allow, in the
 // order of Classes::Liste().
 QStringList ClassesPermises(const Exigences& e, const QString& race, const Scores& ajustes);
+
+// What the roll gives the sheet, decided on the race and class it works
+// with: the one picked in the dialog, else the sheet's (`deLaFeuille`),
+// either of which may be empty. An empty race has no limit and no
+// adjustment, an empty class no minimum. Without requirements (`e` null:
+// the file could not be read) nothing is checked nor adjusted.
+struct DecisionDuTirage {
+    Scores ajustes{};                  // the scores the sheet will hold
+    bool forceExceptionnelle = false;  // the percentile dice are rolled
+    // Why the rules forbid that race or class with these scores, in one
+    // line ("La race de la feuille, Nain, n'est pas permise : Dextérité 18
+    // (au plus 17)."); empty when they allow it.
+    QString refus;
+    bool operator==(const DecisionDuTirage&) const = default;
+};
+struct RaceEtClasseDuTirage {
+    QString race, classe;
+    bool raceDeLaFeuille = false;   // the sheet's race, none picked in the dialog
+};
+DecisionDuTirage DecideTirage(const Exigences* e, const Scores& tires, const RaceEtClasseDuTirage& choix);
+
+// "Un Nain", "Un Paladin": the article the remarks put before a race or a
+// class.
+QString AvecArticle(const QString& nom);

@@ -147,6 +147,10 @@ TFormTirage::TFormTirage(QString fichierExigences, std::function<int(int)> lance
     choix->addWidget(ComboClasseTirage, 1, 1);
     choix->setColumnStretch(1, 1);
     principal->addLayout(choix);
+    LabelRefus = etiquette(this, "LabelRefus", QStringLiteral("Règles du tirage"));
+    LabelRefus->setWordWrap(true);
+    LabelRefus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    principal->addWidget(LabelRefus);
     connect(ComboRaceTirage, &QComboBox::activated, this, &TFormTirage::RaceChoisie);
     connect(ComboClasseTirage, &QComboBox::activated, this, &TFormTirage::ClasseChoisie);
 
@@ -269,7 +273,8 @@ void TFormTirage::RemplitRepartition()
             QComboBox* b = combosDes_[d];
             const QSignalBlocker bloque(b);
             b->clear();
-            b->addItem(Aucun);
+            // A die no ability can take stays aside.
+            b->addItem(EstHorsDeTout(jets_, destinations_, d) ? QStringLiteral("non placé") : Aucun);
             for (int c = 0; c < NombreCaracteristiques; ++c)
                 if (PeutRecevoir(jets_, destinations_, d, c))
                     b->addItem(NomsDesCaracteristiques()[c], c);
@@ -311,11 +316,13 @@ void TFormTirage::RemplitRaceEtClasse(const std::optional<Scores>& tires)
         return;
 
     // The player's pick while the scores allow it, else the sheet's race.
-    for (const QString& race : RacesPermises(*exigences_, *tires))
+    const QStringList races = RacesPermises(*exigences_, *tires);
+    for (const QString& race : races)
         ComboRaceTirage->addItem(race, race);
     placeSur(ComboRaceTirage, raceVoulue_.value_or(actuel_.race));
-    const QString race = ComboRaceTirage->currentData().toString();
-    if (race.isEmpty())
+    // The classes of the race the roll works with, when the scores allow it.
+    const QString race = RaceEffective();
+    if (race.isEmpty() || !races.contains(race))
         return;
     for (const QString& classe : ClassesPermises(*exigences_, race, ::ScoresAjustes(*exigences_, race, *tires)))
         ComboClasseTirage->addItem(classe, classe);
@@ -334,20 +341,20 @@ QString TFormTirage::ClasseEffective() const
     return choisie.isEmpty() ? actuel_.classe : choisie;
 }
 
-std::optional<Scores> TFormTirage::ScoresAjustes() const
+std::optional<DecisionDuTirage> TFormTirage::Decision() const
 {
     const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
-    const QString race = ComboRaceTirage->currentData().toString();
-    if (!tires || !exigences_ || race.isEmpty())
-        return tires;
-    return ::ScoresAjustes(*exigences_, race, *tires);
+    if (!tires)
+        return std::nullopt;
+    return DecideTirage(exigences_ ? &*exigences_ : nullptr, *tires,
+                        {RaceEffective(), ClasseEffective(), ComboRaceTirage->currentData().toString().isEmpty()});
 }
 
 // The percentage of exceptional strength, rolled the first time the scores,
 // the race and the class call for it, and kept until the next roll.
-std::optional<int> TFormTirage::ForceExceptionnelleActuelle(const std::optional<Scores>& ajustes)
+std::optional<int> TFormTirage::ForceExceptionnelleActuelle(const std::optional<DecisionDuTirage>& decision)
 {
-    if (!ajustes || !TireForceExceptionnelle((*ajustes)[Force], ClasseEffective(), RaceEffective()))
+    if (!decision || !decision->forceExceptionnelle)
         return std::nullopt;
     if (!pourcentage_)
         pourcentage_ = LancePourcentage(lance_);
@@ -359,8 +366,8 @@ void TFormTirage::Actualise()
     RemplitRepartition();
     const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
     RemplitRaceEtClasse(tires);
-    const std::optional<Scores> ajustes = ScoresAjustes();
-    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(ajustes);
+    const std::optional<DecisionDuTirage> decision = Decision();
+    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(decision);
 
     const Scores partiels = ScoresRepartis(jets_, destinations_);
     const bool sixieme = jets_.methode == MethodeTirage::VI;
@@ -382,22 +389,29 @@ void TFormTirage::Actualise()
         const bool donne = sixieme || destinations_.contains(c);
         l.tire->setText(donne ? texteScore(partiels[c]) : QString());
         QString ajuste;
-        if (ajustes)
-            ajuste = c == Force && pourcentage ? TexteForceExceptionnelle(*pourcentage) : texteScore((*ajustes)[c]);
+        if (decision)
+            ajuste = c == Force && pourcentage ? TexteForceExceptionnelle(*pourcentage)
+                                               : texteScore(decision->ajustes[c]);
         l.ajuste->setText(ajuste);
     }
     lignes_[LigneBeaute].tire->setText(texteScore(jets_.beaute.Total()));
     lignes_[LigneBeaute].ajuste->setText(texteScore(jets_.beaute.Total()));
-    ButtonAppliquer->setEnabled(ajustes.has_value());
+    const QString refus = decision ? decision->refus : QString();
+    LabelRefus->setText(refus);
+    LabelRefus->setVisible(!refus.isEmpty());
+    // Heard on the picks that can mend it.
+    ComboRaceTirage->setAccessibleDescription(refus);
+    ComboClasseTirage->setAccessibleDescription(refus);
+    ButtonAppliquer->setEnabled(decision && refus.isEmpty());
 }
 
 void TFormTirage::Applique()
 {
-    const std::optional<Scores> ajustes = ScoresAjustes();
-    if (!ajustes)
+    const std::optional<DecisionDuTirage> decision = Decision();
+    if (!decision || !decision->refus.isEmpty())
         return;
-    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(ajustes);
-    const Scores& s = *ajustes;
+    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(decision);
+    const Scores& s = decision->ajustes;
     Tirage t{texteScore(s[Force]), texteScore(s[Dexterite]), texteScore(s[Constitution]),
              texteScore(s[Intelligence]), texteScore(s[Sagesse]), texteScore(s[Charisme]),
              texteScore(jets_.beaute.Total()), pourcentage ? QString::number(*pourcentage) : QString(),

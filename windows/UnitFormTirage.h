@@ -16,7 +16,9 @@ class QPushButton;
 // The dialog "Tirage des caractéristiques": rolls the abilities with the
 // method picked, lets the player give the values to the abilities (methods
 // III to VI) from the keyboard, shows the races the rolled scores allow and,
-// for the race picked, the adjusted scores and the classes they allow. It
+// for the race it works with (the one picked, else the sheet's), the
+// adjusted scores and the classes they allow; a race or class the rules
+// forbid is said in one line, and the roll cannot be applied. It
 // reads "Exigences.dat" when it is first shown; a file that cannot be read
 // is told in the error box, and the dialog rolls without races or classes.
 class TFormTirage : public QDialog {
@@ -51,10 +53,13 @@ private:
     void Actualise();
     void RemplitRepartition();
     void RemplitRaceEtClasse(const std::optional<Scores>& tires);
+    // The race and class the roll works with: the one picked, else the
+    // sheet's.
     QString RaceEffective() const;
     QString ClasseEffective() const;
-    std::optional<int> ForceExceptionnelleActuelle(const std::optional<Scores>& ajustes);
-    std::optional<Scores> ScoresAjustes() const;
+    // What the rules make of the scores given, once every value is given.
+    std::optional<DecisionDuTirage> Decision() const;
+    std::optional<int> ForceExceptionnelleActuelle(const std::optional<DecisionDuTirage>& decision);
     void Applique();
 
     QString fichierExigences_;
@@ -77,6 +82,7 @@ private:
     std::array<QComboBox*, 7> combosDes_{};
     QComboBox* ComboRaceTirage = nullptr;
     QComboBox* ComboClasseTirage = nullptr;
+    QLabel* LabelRefus = nullptr;   // why the rules forbid the roll as it stands
     QPushButton* ButtonAppliquer = nullptr;
     QPushButton* ButtonAnnuler = nullptr;
 };

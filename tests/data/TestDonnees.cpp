@@ -462,6 +462,23 @@ TEST(Donnees, ExigencesDuTirage)
     }
     EXPECT_EQ(e.races[0].classes, (QStringList{"Clerc", "Druide", "Guerrier", "Paladin", "Ranger", "Mage",
                                                "Illusioniste", "Voleur", "Barde"}));
+    // Every race's classes, as the handbook lists them (singles, then the
+    // multi-classes), in the order of the class list: a class swapped for
+    // another shows.
+    const QStringList classesDesRaces[] = {
+        {"Clerc", "Druide", "Guerrier", "Paladin", "Ranger", "Mage", "Illusioniste", "Voleur", "Barde"},
+        {"Clerc", "Guerrier", "Ranger", "Mage", "Voleur", "Guerrier-Mage", "Guerrier-Voleur", "Mage-Voleur",
+         "Guerrier-Mage-Voleur"},
+        {"Clerc", "Druide", "Guerrier", "Ranger", "Mage", "Voleur", "Barde", "Clerc-Guerrier", "Clerc-Ranger",
+         "Clerc-Mage", "Druide-Mage", "Druide-Guerrier", "Guerrier-Mage", "Guerrier-Voleur", "Mage-Voleur",
+         "Guerrier-Mage-Voleur", "Clerc-Guerrier-Mage", "Druide-Guerrier-Mage"},
+        {"Clerc", "Guerrier", "Voleur", "Guerrier-Voleur"},
+        {"Clerc", "Guerrier", "Voleur", "Clerc-Guerrier", "Guerrier-Voleur"},
+        {"Clerc", "Guerrier", "Illusioniste", "Voleur", "Clerc-Guerrier", "Clerc-Voleur", "Clerc-Illusioniste",
+         "Guerrier-Voleur", "Guerrier-Illusioniste", "Voleur-Illusioniste"},
+    };
+    for (qsizetype r = 0; r < 6; ++r)
+        EXPECT_EQ(e.races[r].classes, classesDesRaces[r]) << races[r].nom;
     // In the order of ClassesDeBase: Guerrier, Paladin, Ranger, Mage,
     // Illusioniste, Clerc, Druide, Voleur, Barde; 0 for none.
     const std::array<Scores, 9> minimums = {{{9, 0, 0, 0, 0, 0}, {12, 0, 9, 0, 13, 17}, {13, 13, 14, 0, 14, 0},

@@ -155,3 +155,63 @@ TEST(Exigences, ChargeDepuisLeDisque)
     const QString abime = d.ecrit("abime.dat", "Limites raciales\r\nNain&8/18&3/17&11/18\r\n");
     EXPECT_EQ(echecDe([&] { ChargeExigences(abime); }), Messages::indexHorsBornes());
 }
+
+// The roll decided on the race and class it works with (picked, else the
+// sheet's): the limits on the scores as rolled, then the adjustments, the
+// minimums of every class of the name, the exceptional strength; a race or
+// class the rules forbid is said in one line.
+TEST(Exigences, DecisionDuTirage)
+{
+    QStringList lignes = fichier();
+    lignes.insert(lignes.indexOf("Ajustements raciaux"), "Hobbit&7/18&7/18&10/18&6/18&3/17&3/18");
+    const Exigences e = lit(lignes);
+    struct Cas {
+        const char* nom;
+        Scores tires;
+        const char* race;
+        bool raceDeLaFeuille;
+        const char* classe;
+        Scores ajustes;
+        bool forceExceptionnelle;
+        const char* refus;
+    };
+    const Cas cas[] = {
+        {"nain de la feuille, Dextérité 18", {18, 18, 12, 9, 9, 9}, "Nain", true, "Guerrier", {18, 18, 13, 9, 9, 8}, true,
+         "La race de la feuille, Nain, n'est pas permise : Dextérité 18 (au plus 17)."},
+        {"nain choisi, Dextérité 18", {18, 18, 12, 9, 9, 9}, "Nain", false, "Guerrier", {18, 18, 13, 9, 9, 8}, true,
+         "La race Nain n'est pas permise : Dextérité 18 (au plus 17)."},
+        {"nain de la feuille permis", {18, 17, 12, 9, 9, 9}, "Nain", true, "Guerrier", {18, 17, 13, 9, 9, 8}, true, ""},
+        // Judged as rolled: 10 + 1 would reach the dwarf's 11.
+        {"nain sous son minimum", {12, 12, 10, 12, 12, 18}, "Nain", true, "", {12, 12, 11, 12, 12, 17}, false,
+         "La race de la feuille, Nain, n'est pas permise : Constitution 10 (au moins 11), Charisme 18 (au plus 17)."},
+        {"hobbit de la feuille, Sagesse 18", {18, 12, 12, 12, 18, 12}, "Hobbit", true, "Guerrier",
+         {17, 13, 12, 12, 18, 12}, false, "La race de la feuille, Hobbit, n'est pas permise : Sagesse 18 (au plus 17)."},
+        {"hobbit guerrier à 18", {18, 12, 12, 12, 17, 12}, "Hobbit", true, "Guerrier", {17, 13, 12, 12, 17, 12}, false, ""},
+        {"paladin de la feuille", {18, 12, 12, 12, 12, 9}, "Humain", true, "Paladin", {18, 12, 12, 12, 12, 9}, true,
+         "Paladin demande Sagesse 13 (12), Charisme 17 (9)."},
+        {"paladin permis", {18, 12, 9, 12, 13, 17}, "Humain", false, "Paladin", {18, 12, 9, 12, 13, 17}, true, ""},
+        // The minimums hold on the adjusted scores: the hobbit's Force 9 - 1.
+        {"minimum manqué après ajustement", {9, 12, 12, 12, 12, 12}, "Hobbit", true, "Guerrier", {8, 13, 12, 12, 12, 12},
+         false, "Guerrier demande Force 9 (8)."},
+        {"multiclasse", {8, 8, 12, 9, 9, 9}, "Nain", true, "Guerrier-Voleur", {8, 8, 13, 9, 9, 8}, false,
+         "Guerrier demande Force 9 (8) ; Voleur demande Dextérité 9 (8)."},
+        {"classe que la race ne prend pas", {12, 12, 12, 12, 13, 17}, "Nain", true, "Paladin", {12, 12, 13, 12, 13, 16},
+         false, "Un Nain ne peut être Paladin."},
+        {"race sans classes", {12, 12, 12, 12, 12, 12}, "Elfe", true, "", {12, 12, 12, 12, 12, 12}, false,
+         "La race de la feuille, Elfe, n'est pas permise."},
+        {"sans race", {18, 18, 3, 3, 3, 3}, "", true, "Guerrier", {18, 18, 3, 3, 3, 3}, true, ""},
+        {"sans race ni classe", {18, 18, 18, 18, 18, 18}, "", true, "", {18, 18, 18, 18, 18, 18}, false, ""},
+        {"sans race, classe manquée", {8, 18, 18, 18, 18, 18}, "", true, "Guerrier", {8, 18, 18, 18, 18, 18}, false,
+         "Guerrier demande Force 9 (8)."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const DecisionDuTirage d = DecideTirage(&e, c.tires, {c.race, c.classe, c.raceDeLaFeuille});
+        EXPECT_EQ(d.ajustes, c.ajustes);
+        EXPECT_EQ(d.forceExceptionnelle, c.forceExceptionnelle);
+        EXPECT_EQ(d.refus, c.refus);
+    }
+    // Without the requirements nothing is checked nor adjusted.
+    const DecisionDuTirage sans = DecideTirage(nullptr, {18, 18, 12, 9, 9, 9}, {"Nain", "Paladin", true});
+    EXPECT_EQ(sans, (DecisionDuTirage{{18, 18, 12, 9, 9, 9}, true, ""}));
+}
