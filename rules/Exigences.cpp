@@ -5,12 +5,13 @@
 
 namespace {
 
-enum Section { AvantLaPremiereCle = -1, Limites, Ajustements, Minimums, ClassesDeRace };
+enum Section { AvantLaPremiereCle = -1, Limites, Ajustements, Minimums, ClassesDeRace, AlignementsDeClasse };
 
 const QStringList& cles()
 {
     static const QStringList liste = {QStringLiteral("Limites raciales"), QStringLiteral("Ajustements raciaux"),
-                                      QStringLiteral("Minimums de classe"), QStringLiteral("Classes permises")};
+                                      QStringLiteral("Minimums de classe"), QStringLiteral("Classes permises"),
+                                      QStringLiteral("Alignements permis")};
     return liste;
 }
 
@@ -80,13 +81,14 @@ public:
         case Ajustements: ajustements(l); break;
         case Minimums: minimums(l); break;
         case ClassesDeRace: classes(l); break;
+        case AlignementsDeClasse: alignements(l); break;
         default: abime();
         }
     }
 
     Exigences fin()
     {
-        if (section != ClassesDeRace)
+        if (section != AlignementsDeClasse)
             abime();
         return e;
     }
@@ -144,10 +146,33 @@ private:
                 r.classes.append(Classes::Liste()[k]);
     }
 
+    void alignements(const QString& l)
+    {
+        const QStringList champs = l.split(u'&');
+        if (champs.size() < 2)
+            abime();
+        const std::optional<ClasseDeBase> classe = ClasseDeNom(champs[0]);
+        if (!classe || alignementsVus[static_cast<std::size_t>(*classe)])
+            abime();
+        alignementsVus[static_cast<std::size_t>(*classe)] = true;
+        QList<bool> permis(Classes::Alignements().size(), false);
+        for (qsizetype i = 1; i < champs.size(); ++i) {
+            const qsizetype k = Classes::Alignements().indexOf(champs[i]);
+            if (k < 0 || permis[k])
+                abime();
+            permis[k] = true;
+        }
+        QStringList& liste = e.alignements[static_cast<std::size_t>(*classe)];
+        for (qsizetype k = 0; k < permis.size(); ++k)
+            if (permis[k])
+                liste.append(Classes::Alignements()[k]);
+    }
+
     Exigences e;
     int section = AvantLaPremiereCle;
     std::array<QList<bool>, 4> racesVues;
     std::array<bool, ClassesDeBase.size()> classesVues{};
+    std::array<bool, ClassesDeBase.size()> alignementsVus{};
 };
 
 const ExigencesRace* exigencesDe(const Exigences& e, const QString& race)

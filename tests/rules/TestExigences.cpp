@@ -28,6 +28,9 @@ QStringList fichier()
         "Nain&Guerrier&Clerc&Voleur&Clerc-Guerrier&Guerrier-Voleur",
         "Humain&Voleur&Guerrier&Paladin",
         "Hobbit&Guerrier",
+        "Alignements permis",
+        "Voleur&Chaotique Mauvais&Loyal Neutre",
+        "Paladin&Loyal Bon",
     });
 }
 
@@ -54,6 +57,11 @@ TEST(Exigences, LectureDuFichier)
     EXPECT_EQ(e.races[Classes::Races().indexOf("Hobbit")].ajustements, (Scores{-1, 1, 0, 0, 0, 0}));
     EXPECT_EQ(e.minimums[static_cast<std::size_t>(ClasseDeBase::Paladin)], (Scores{12, 0, 9, 0, 13, 17}));
     EXPECT_EQ(e.minimums[static_cast<std::size_t>(ClasseDeBase::Mage)], (Scores{}));
+    // In the order of the sheet's alignments; none: all.
+    EXPECT_EQ(e.alignements[static_cast<std::size_t>(ClasseDeBase::Voleur)],
+              (QStringList{"Loyal Neutre", "Chaotique Mauvais"}));
+    EXPECT_EQ(e.alignements[static_cast<std::size_t>(ClasseDeBase::Paladin)], QStringList{"Loyal Bon"});
+    EXPECT_EQ(e.alignements[static_cast<std::size_t>(ClasseDeBase::Guerrier)], QStringList{});
 }
 
 // The racial limits hold for the scores as rolled; the adjustments come
@@ -136,6 +144,13 @@ TEST(Exigences, FichierAbime)
         remplace(bon, "Hobbit&Guerrier", "Hobbit"),
         remplace(bon, "Hobbit&Guerrier", "Hobbit&"),
         remplace(bon, "Classes permises", "Classes permises "),                                   // a trailing blank
+        bon.mid(0, bon.indexOf("Alignements permis")),                                            // no fifth key
+        remplace(bon, "Paladin&Loyal Bon", "Paladin&Loyal bon"),                                  // unknown alignment
+        remplace(bon, "Paladin&Loyal Bon", "Paladin&Loyal Bon&Loyal Bon"),
+        remplace(bon, "Paladin&Loyal Bon", "Voleur&Loyal Bon"),                                   // a class twice
+        remplace(bon, "Paladin&Loyal Bon", "Clerc-Guerrier&Loyal Bon"),                           // not a single class
+        remplace(bon, "Paladin&Loyal Bon", "Paladin"),
+        remplace(bon, "Paladin&Loyal Bon", "Humain&Loyal Bon"),
     };
     for (const QStringList& lignes : cas)
         EXPECT_EQ(echecDe([&] { lit(lignes); }), Messages::indexHorsBornes()) << lignes.join(" | ").toStdString();
