@@ -13,6 +13,7 @@
 #include "UnitFormSpheres.h"
 #include "UnitFormTalentsBarde.h"
 #include "UnitFormTalentsVoleur.h"
+#include "UnitFormRemarques.h"
 #include "UnitFormTirage.h"
 #include "UnitNouveauSortDeMage.h"
 #include "UnitPerso.h"
@@ -35,6 +36,7 @@ struct Fenetres::Dialogues {
     QPointer<TFormPourcentage> pourcentage;
     QPointer<TFormNouveauSortDeMage> nouveauSort;
     QPointer<TFormTirage> tirage;
+    QPointer<TFormRemarques> remarques;
 };
 
 namespace {
@@ -113,6 +115,11 @@ TFormTirage& Fenetres::FormTirage() const
     });
 }
 
+TFormRemarques& Fenetres::FormRemarques() const
+{
+    return premiere(dialogues_->remarques, [this] { return new TFormRemarques(PersoForm); });
+}
+
 TFormNouveauSortDeMage& Fenetres::FormNouveauSortDeMage() const
 {
     return premiere(dialogues_->nouveauSort, [this] { return new TFormNouveauSortDeMage(PersoForm); });
@@ -132,6 +139,9 @@ Fenetres CreeFenetres(TPersoForm& persoForm)
     ouvert.Competences = std::move(lu.competences);
     ouvert.Armes = std::move(lu.armes);
     ouvert.Catalogue = std::move(lu.catalogue);
+    if (lu.exigences)
+        ouvert.Regles = std::make_shared<const Exigences>(std::move(*lu.exigences));
+    ouvert.EchecRegles = std::move(lu.echecExigences);
     FichePersonnage depart;
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")
     ouvert.Remplace(depart, PersonnageOuvert::Origine::Nouveau, QString(), true);

@@ -15,6 +15,7 @@ class TFormSortsDeMage;
 class TFormSpheres;
 class TFormTalentsBarde;
 class TFormTalentsVoleur;
+class TFormRemarques;
 class TFormTirage;
 class TPersoForm;
 
@@ -43,6 +44,7 @@ public:
     TFormPourcentage& FormPourcentage() const;
     TFormNouveauSortDeMage& FormNouveauSortDeMage() const;
     TFormTirage& FormTirage() const;
+    TFormRemarques& FormRemarques() const;
 
 private:
     friend Fenetres CreeFenetres(TPersoForm& persoForm);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -49,8 +50,9 @@ public:
         Notes,
         ExporterPDF,
         Tirage,           // "Tirer les &caractéristiques..."
+        Regles,           // "&Vérifier les règles...", or a click on the rules' line
     };
-    static constexpr int NombreDeCommandes = 14;
+    static constexpr int NombreDeCommandes = 15;
 
     // The entry checks of a command: they append their messages and return
     // true when they appended none.
@@ -100,6 +102,11 @@ public:
     // name when the character has one, marked "*" while it is modified.
     void FixeTitre(const QString& fichier, bool modifie);
 
+    // The line of the status bar that tells whether the character holds to
+    // the rules ("Conforme aux règles", "2 remarques sur les règles"); a
+    // screen reader hears it when it changes, on the control being used.
+    void FixeEtatDesRegles(const QString& texte);
+
     // Before the character is left (closing, "&Nouveau", "&Ouvrir"): true
     // when the command may go on. Without it, it always may.
     std::function<bool()> QuitteLePersonnage;
@@ -130,6 +137,7 @@ public:
     void ButtonSortsDeClercClick();
     void ButtonNotesClick();
     void TirerLesCaracteristiques1Click();
+    void VerifierLesRegles1Click();
 
     // The controls, named as the system names them.
     QLineEdit *EditNom, *EditAge, *EditTaille, *EditPoids, *EditPV, *EditLangues;
@@ -149,6 +157,9 @@ public:
     QAction *Nouveau1, *Ouvrir1, *Sauver1, *Aperuavantimpression1, *ExporterPDF1, *Quitter1, *Imprimer1;
     QMenu* Edition1 = nullptr;
     QAction* TirerLesCaracteristiques1 = nullptr;
+    QAction* VerifierLesRegles1 = nullptr;
+    // The rules' line in the status bar; a click shows the remarks.
+    QPushButton* ButtonRegles = nullptr;
     QToolButton *SpeedButtonAnnuler = nullptr, *SpeedButtonRetablir = nullptr, *SpeedButtonTirage = nullptr;
     MenuRecents* PersonnagesRecents1 = nullptr;
 
@@ -202,4 +213,6 @@ private:
     std::map<Commande, Travail> travaux_;
     std::array<QLineEdit*, 3> editsNiveau_{};
     std::array<QLabel*, 3> labelsNiveau_{};
+    // The control last told of the rules' line.
+    QPointer<QWidget> ditLesRegles_;
 };

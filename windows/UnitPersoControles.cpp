@@ -60,6 +60,10 @@ void TPersoForm::construitMenu()
     TirerLesCaracteristiques1 = Edition1->addAction(QStringLiteral("Tirer les &caractéristiques..."));
     TirerLesCaracteristiques1->setObjectName("TirerLesCaracteristiques1");
     connect(TirerLesCaracteristiques1, &QAction::triggered, this, &TPersoForm::TirerLesCaracteristiques1Click);
+    VerifierLesRegles1 = Edition1->addAction(QStringLiteral("&Vérifier les règles..."));
+    VerifierLesRegles1->setObjectName("VerifierLesRegles1");
+    VerifierLesRegles1->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(VerifierLesRegles1, &QAction::triggered, this, &TPersoForm::VerifierLesRegles1Click);
 
     Imprimer1 = menuBar()->addAction(QStringLiteral("&Imprimer"));
     Imprimer1->setObjectName("Imprimer1");

@@ -155,6 +155,9 @@ TEST(Historique, ChaqueSorteDEtape)
              Hasard::FixeEtat(11);
              avecDialogue([&] { pr.p().TirerLesCaracteristiques1Click(); }, [&](QWidget* d) {
                  ASSERT_NE(d, nullptr);
+                 // A human the rules allow with these dice.
+                 choisit(d->findChild<QComboBox*>("ComboRaceTirage"), "Humain");
+                 choisit(d->findChild<QComboBox*>("ComboClasseTirage"), "Voleur");
                  QTest::mouseClick(d->findChild<QPushButton*>("ButtonAppliquer"), Qt::LeftButton);
              });
          }},
@@ -417,9 +420,11 @@ TEST(Historique, MenuRaccourcisEtTitre)
         menus.append(a->text());
     EXPECT_EQ(menus, (QStringList{"&Fichier", "É&dition", "&Imprimer"}));
     const QList<QAction*> entrees = p.Edition1->actions();
-    ASSERT_EQ(entrees.size(), 4);
+    ASSERT_EQ(entrees.size(), 5);
     EXPECT_TRUE(entrees[2]->isSeparator());
     EXPECT_EQ(entrees[3]->text(), "Tirer les &caractéristiques...");
+    EXPECT_EQ(entrees[4]->text(), "&Vérifier les règles...");
+    EXPECT_EQ(entrees[4]->shortcut(), QKeySequence(Qt::Key_F7));
     QAction* annuler = entrees[0];
     QAction* retablir = entrees[1];
     EXPECT_FALSE(annuler->isEnabled());

@@ -251,7 +251,7 @@ TEST_F(FenetreTirage, RaceOuClasseDeLaFeuilleInterdite)
             // A human fighter: allowed, and applied.
             auClavier(Qt::Key_R, {Qt::Key_Home, Qt::Key_Down});
             EXPECT_EQ(controle<QComboBox>("ComboRaceTirage")->currentText(), "Humain");
-            auClavier(Qt::Key_L, {Qt::Key_G});
+            auClavier(Qt::Key_L, {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down});
             EXPECT_EQ(controle<QComboBox>("ComboClasseTirage")->currentText(), "Guerrier");
             EXPECT_EQ(texte("LabelRefus"), "");
             EXPECT_TRUE(controle<QPushButton>("ButtonAppliquer")->isEnabled());
