@@ -179,6 +179,9 @@ TEST(Exigences, DecisionDuTirage)
 {
     QStringList lignes = fichier();
     lignes.insert(lignes.indexOf("Ajustements raciaux"), "Hobbit&7/18&7/18&10/18&6/18&3/17&3/18");
+    // A race whose Force gains one: the exceptional strength comes after.
+    lignes.insert(lignes.indexOf("Minimums de classe"), "Gnome&+1&0&0&0&0&0");
+    lignes.insert(lignes.indexOf("Alignements permis"), "Gnome&Guerrier");
     const Exigences e = lit(lignes);
     struct Cas {
         const char* nom;
@@ -202,6 +205,8 @@ TEST(Exigences, DecisionDuTirage)
         {"hobbit de la feuille, Sagesse 18", {18, 12, 12, 12, 18, 12}, "Hobbit", true, "Guerrier",
          {17, 13, 12, 12, 18, 12}, false, "La race de la feuille, Hobbit, n'est pas permise : Sagesse 18 (au plus 17)."},
         {"hobbit guerrier à 18", {18, 12, 12, 12, 17, 12}, "Hobbit", true, "Guerrier", {17, 13, 12, 12, 17, 12}, false, ""},
+        {"18 après ajustement", {17, 12, 12, 12, 12, 12}, "Gnome", false, "Guerrier", {18, 12, 12, 12, 12, 12}, true, ""},
+        {"19 après ajustement", {18, 12, 12, 12, 12, 12}, "Gnome", true, "Guerrier", {19, 12, 12, 12, 12, 12}, false, ""},
         {"paladin de la feuille", {18, 12, 12, 12, 12, 9}, "Humain", true, "Paladin", {18, 12, 12, 12, 12, 9}, true,
          "Paladin demande Sagesse 13 (12), Charisme 17 (9)."},
         {"paladin permis", {18, 12, 9, 12, 13, 17}, "Humain", false, "Paladin", {18, 12, 9, 12, 13, 17}, true, ""},
