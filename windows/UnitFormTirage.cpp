@@ -147,7 +147,9 @@ TFormTirage::TFormTirage(QString fichierExigences, std::function<int(int)> lance
     choix->addWidget(ComboClasseTirage, 1, 1);
     choix->setColumnStretch(1, 1);
     principal->addLayout(choix);
-    LabelRefus = etiquette(this, "LabelRefus", QStringLiteral("Règles du tirage"));
+    // Read as it stands (no name of its own), and on the picks that mend it.
+    LabelRefus = new QLabel(this);
+    LabelRefus->setObjectName("LabelRefus");
     LabelRefus->setWordWrap(true);
     LabelRefus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     principal->addWidget(LabelRefus);

@@ -141,11 +141,12 @@ void TPersoForm::FixeEtatDesRegles(const QString& texte)
 {
     if (ButtonRegles->text() == texte)
         return;
-    ButtonRegles->setText(texte);
     // The line is out of the keyboard's way: a screen reader hears it on
     // the control in use, as its description until the next change (a
     // control that describes itself keeps its own).
-    if (ditLesRegles_)
+    const QString avant = ButtonRegles->text();
+    ButtonRegles->setText(texte);
+    if (ditLesRegles_ && ditLesRegles_->accessibleDescription() == avant)
         ditLesRegles_->setAccessibleDescription(QString());
     ditLesRegles_ = nullptr;
     QWidget* focus = focusWidget();

@@ -89,6 +89,12 @@ TEST(CommandesRegles, ChaqueRemarqueEtSaCorrection)
     EXPECT_EQ(p.ButtonRegles->text(), "1 remarque sur les règles");
     choisit(p.ComboAlignement, "Loyal Bon");
     EXPECT_EQ(p.ButtonRegles->text(), "Conforme aux règles");
+    // Told on the field in use only: the one told before is silent again.
+    tape(p.EditSagesse, "12");
+    EXPECT_EQ(p.EditSagesse->accessibleDescription(), "1 remarque sur les règles");
+    EXPECT_EQ(p.EditCharisme->accessibleDescription(), "");
+    t.o().Historique().undo();
+    EXPECT_EQ(p.EditSagesse->text(), "13");
 
     t.o().Historique().undo();
     EXPECT_EQ(p.ComboAlignement->currentText(), "Chaotique Mauvais");
