@@ -46,9 +46,9 @@ struct Exigences {
 // Reads the lines of the file. A file that does not hold to the layout
 // (a key missing, repeated or out of order, a record before the first key,
 // a record with too few or too many fields, a race, class or alignment the
-// program does not know, given twice in a section or in its record, a figure out of its range: limits
-// 3..18 with the minimum at most the maximum, adjustments -3..+3, minimums
-// 3..18 or "-") throws Echec "Index liste hors bornes", as a list read past
+// program does not know, given twice in a section or in its record, a
+// figure out of its range: limits 3..18 with the minimum at most the
+// maximum, adjustments -3..+3, minimums 3..18 or "-") throws Echec "Index liste hors bornes", as a list read past
 // its end does. Linear in the size of the lines.
 Exigences LitExigences(const ListeTexte& lignes);
 // The same from the file; one that cannot be read throws Echec "Ne peut
@@ -67,8 +67,8 @@ bool SatisfaitMinimums(const Exigences& e, const QString& classe, const Scores& 
 QStringList ClassesPermises(const Exigences& e, const QString& race, const Scores& ajustes);
 
 // What the roll gives the sheet, decided on the race and class it works
-// with: the one picked in the dialog, else the sheet's (`deLaFeuille`),
-// either of which may be empty. An empty race has no limit and no
+// with: the one picked in the dialog, else the sheet's
+// (`raceDeLaFeuille` names it so in the refusal); either may be empty. An empty race has no limit and no
 // adjustment, an empty class no minimum. Without requirements (`e` null:
 // the file could not be read) nothing is checked nor adjusted.
 struct DecisionDuTirage {
