@@ -48,8 +48,9 @@ struct Exigences {
 // a record with too few or too many fields, a race, class or alignment the
 // program does not know, given twice in a section or in its record, a
 // figure out of its range: limits 3..18 with the minimum at most the
-// maximum, adjustments -3..+3, minimums 3..18 or "-") throws Echec "Index liste hors bornes", as a list read past
-// its end does. Linear in the size of the lines.
+// maximum, adjustments -3..+3, minimums 3..18 or "-") throws Echec "Index
+// liste hors bornes", as a list read past its end does. Linear in the size
+// of the lines.
 Exigences LitExigences(const ListeTexte& lignes);
 // The same from the file; one that cannot be read throws Echec "Ne peut
 // ouvrir le fichier " + its name.
