@@ -111,7 +111,10 @@ TFormPourcentage& Fenetres::FormPourcentage() const
 TFormTirage& Fenetres::FormTirage() const
 {
     return premiere(dialogues_->tirage, [this] {
-        return new TFormTirage(Ouvert->FichierDonnees(QStringLiteral("Exigences.dat")), Hasard::Lance, PersoForm);
+        auto* d = new TFormTirage(Ouvert->FichierDonnees(NomFichierExigences), Hasard::Lance, PersoForm);
+        // Read once, at start.
+        d->FixeExigences(Ouvert->Regles, Ouvert->EchecRegles);
+        return d;
     });
 }
 

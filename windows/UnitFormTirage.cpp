@@ -1,5 +1,6 @@
 #include "UnitFormTirage.h"
 
+#include "Echec.h"
 #include "Plateforme.h"
 #include "PreparationFenetre.h"
 
@@ -180,7 +181,11 @@ std::optional<Tirage> TFormTirage::Tire(const Personnage& actuel)
 {
     if (!exigencesLues_) {
         exigencesLues_ = true;
-        ExecuteCommande([this] { exigences_ = ChargeExigences(fichierExigences_); });
+        ExecuteCommande([this] {
+            if (!echecExigences_.isEmpty())
+                throw Echec(echecExigences_);
+            exigences_ = std::make_shared<const Exigences>(ChargeExigences(fichierExigences_));
+        });
     }
     actuel_ = actuel;
     resultat_.reset();
@@ -188,6 +193,13 @@ std::optional<Tirage> TFormTirage::Tire(const Personnage& actuel)
     ComboMethode->setFocus();
     exec();
     return resultat_;
+}
+
+void TFormTirage::FixeExigences(std::shared_ptr<const Exigences> exigences, const QString& echec)
+{
+    exigencesLues_ = exigences != nullptr;
+    exigences_ = std::move(exigences);
+    echecExigences_ = echec;
 }
 
 void TFormTirage::MethodeChoisie()
@@ -348,7 +360,7 @@ std::optional<DecisionDuTirage> TFormTirage::Decision() const
     const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
     if (!tires)
         return std::nullopt;
-    return DecideTirage(exigences_ ? &*exigences_ : nullptr, *tires,
+    return DecideTirage(exigences_.get(), *tires,
                         {RaceEffective(), ClasseEffective(), ComboRaceTirage->currentData().toString().isEmpty()});
 }
 

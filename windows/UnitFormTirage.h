@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -34,6 +35,12 @@ public:
     // applied ("&Appliquer"), or nothing ("Annuler", Escape, the close box).
     // The method picked stays for the next time.
     std::optional<Tirage> Tire(const Personnage& actuel);
+
+    // The requirements as the program read them at start (none: the
+    // failure it met), so that the dialog reads no file of its own; the
+    // failure is told in the error box at the first showing, as its own
+    // reading would tell it.
+    void FixeExigences(std::shared_ptr<const Exigences> exigences, const QString& echec);
 
 private:
     struct Ligne {
@@ -65,7 +72,8 @@ private:
     QString fichierExigences_;
     std::function<int(int)> lance_;
     bool exigencesLues_ = false;
-    std::optional<Exigences> exigences_;
+    std::shared_ptr<const Exigences> exigences_;
+    QString echecExigences_;   // given by FixeExigences, told at the first showing
 
     Personnage actuel_;
     JetsDeMethode jets_;

@@ -312,3 +312,27 @@ TEST_F(FenetreTirage, MethodeVIUnDeResteDeCote)
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(*t, (Tirage{"14", "14", "14", "14", "14", "14", "12", "", QString("Humain"), QString("Mage")}));
 }
+
+// The requirements the program read at start: the dialog reads no file of
+// its own; a failure given is told once, in the error box, at the first
+// showing.
+TEST_F(FenetreTirage, ExigencesLuesAuDemarrage)
+{
+    DossierTemporaire dossier;
+    cree(dossier.chemin("Exigences.dat"));   // not there: never read
+    f->FixeExigences(std::make_shared<const Exigences>(ChargeExigences(QDir(DossierDonnees()).filePath("Exigences.dat"))),
+                     QString());
+    avecDialogue([&] { f->Tire(actuel); }, [&](QWidget*) {
+        EXPECT_TRUE(controle<QComboBox>("ComboRaceTirage")->isEnabled());
+        EXPECT_EQ(controle<QComboBox>("ComboRaceTirage")->currentText(), "Humain");
+    });
+    EXPECT_TRUE(PlateformeScriptee::courante().boites.empty());
+
+    cree(dossier.chemin("Exigences.dat"));
+    f->FixeExigences(nullptr, "Index liste hors bornes");
+    for (int fois = 0; fois < 2; ++fois)
+        avecDialogue([&] { f->Tire(actuel); },
+                     [&](QWidget*) { EXPECT_FALSE(controle<QComboBox>("ComboRaceTirage")->isEnabled()); });
+    ASSERT_EQ(PlateformeScriptee::courante().boites.size(), 1u);
+    EXPECT_EQ(PlateformeScriptee::courante().boites[0].texte, "Index liste hors bornes");
+}
