@@ -20,8 +20,9 @@ class QPushButton;
 // for the race it works with (the one picked, else the sheet's), the
 // adjusted scores and the classes they allow; a race or class the rules
 // forbid is said in one line, and the roll cannot be applied. It
-// reads "Exigences.dat" when it is first shown; a file that cannot be read
-// is told in the error box, and the dialog rolls without races or classes.
+// reads "Exigences.dat" when it is first shown, unless given them (FixeExigences);
+// a file that cannot be read is told in the error box, and the dialog rolls
+// without races or classes.
 class TFormTirage : public QDialog {
     Q_OBJECT
 public:
