@@ -12,6 +12,8 @@
 #include "UnitFormSortsDeMage.h"
 #include "UnitFormSpheres.h"
 #include "UnitFormExperience.h"
+#include "RemarquesRegles.h"
+#include "UnitFormRemarques.h"
 #include "UnitFormTirage.h"
 #include "UnitPerso.h"
 #include "Verifications.h"
@@ -137,6 +139,30 @@ void TravailExperience(const Fenetres& f)
     ouvert.Change(QStringLiteral("l'expérience gagnée"), [&p](EtatPersonnage& e) { e.fiche.personnage = p; });
 }
 
+// The rules' line of the sheet, from the character as it is now.
+void MontreEtatDesRegles(const Fenetres& f)
+{
+    const PersonnageOuvert& ouvert = *f.Ouvert;
+    f.PersoForm->FixeEtatDesRegles(ouvert.Regles
+                                       ? EtatDesRegles(RemarquesSurLesRegles(ouvert.Fiche().personnage, *ouvert.Regles).size())
+                                       : EtatDesReglesIllisibles());
+}
+
+// "&Vérifier les règles...": every remark on the character, or why the
+// rules could not be checked (the file and the failure).
+void TravailRemarques(const Fenetres& f)
+{
+    const PersonnageOuvert& ouvert = *f.Ouvert;
+    QStringList lignes;
+    if (ouvert.Regles)
+        lignes = RemarquesSurLesRegles(ouvert.Fiche().personnage, *ouvert.Regles);
+    else
+        lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + ouvert.FichierDonnees(NomFichierExigences) +
+                      QStringLiteral(" est illisible."),
+                  ouvert.EchecRegles};
+    f.FormRemarques().Montre(lignes);
+}
+
 }
 
 // Each command: its checks, then its work and its window. The main window
@@ -156,12 +182,14 @@ void BrancheCommandes(const Fenetres& f)
         ouvert->Change(nom, [&p](EtatPersonnage& e) { e.fiche.personnage = p; }, saisie);
     });
     QObject::connect(&persoForm, &TPersoForm::FinDeSaisie, ouvert.get(), &PersonnageOuvert::FinDeSaisie);
-    QObject::connect(ouvert.get(), &PersonnageOuvert::Changement, &persoForm, [ouvert, &persoForm] {
+    QObject::connect(ouvert.get(), &PersonnageOuvert::Changement, &persoForm, [f, ouvert, &persoForm] {
         if (persoForm.personnage() != ouvert->Fiche().personnage)
             persoForm.FixePersonnage(ouvert->Fiche().personnage);
         ouvert->SuitLesSorts();
         persoForm.FixeTitre(ouvert->Fichier(), ouvert->Modifie());
+        MontreEtatDesRegles(f);
     });
+    MontreEtatDesRegles(f);
     QUndoStack& historique = ouvert->Historique();
     QAction* annuler = historique.createUndoAction(&persoForm, QStringLiteral("&Annuler"));
     annuler->setObjectName("Annuler1");
@@ -225,4 +253,7 @@ void BrancheCommandes(const Fenetres& f)
 
     // "Gagner de l'e&xpérience...": no check; the experience dialog.
     persoForm.BrancheCommande(Commande::Experience, {nullptr, [f] { TravailExperience(f); }});
+    // "&Vérifier les règles...": no check (it tells, it forbids nothing);
+    // the remarks' window.
+    persoForm.BrancheCommande(Commande::Regles, {nullptr, [f] { TravailRemarques(f); }});
 }

@@ -5,6 +5,8 @@
 #include "UnitFormNWP.h"
 #include "UnitFormSortsDeMage.h"
 
+#include "Echec.h"
+
 #include <QDir>
 
 DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString& dossierProgramme)
@@ -15,5 +17,10 @@ DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString&
                                              d.filePath(QStringLiteral("Vardel.nwp")));
     lu.armes = ChargeListeArmes(d.filePath(QStringLiteral("Vardel.Arm")));
     lu.catalogue = ChargeCatalogueDeDepart(CatalogueDeDepart(dossierDonnees, dossierProgramme));
+    try {
+        lu.exigences = ChargeExigences(d.filePath(NomFichierExigences));
+    } catch (const Echec& e) {
+        lu.echecExigences = e.texte();
+    }
     return lu;
 }

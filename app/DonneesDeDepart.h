@@ -2,6 +2,9 @@
 
 #include "CatalogueSorts.h"
 #include "Competences.h"
+#include "Exigences.h"
+
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +14,17 @@
 // the weapons ("Vardel.Arm") of the data folder, and the spell catalogue
 // ("Mage.mag" of the data folder, or the installed one beside the program
 // in `dossierProgramme` when the data folder has none). Each failure is
-// shown in its box, in that order, and leaves its part empty.
+// shown in its box, in that order, and leaves its part empty. Then the
+// requirements of the races and classes ("Exigences.dat"), which the
+// rules' line of the sheet checks at every change: a failure is no box,
+// that line tells it.
 struct DonneesDeDepart {
     ListesCompetences competences;
     QStringList armes;
     EtatCatalogue catalogue;
+    std::optional<Exigences> exigences;
+    // Why they could not be read ("Ne peut ouvrir le fichier ...").
+    QString echecExigences;
 };
 
 DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString& dossierProgramme);

@@ -14,6 +14,7 @@
 #include "UnitFormSpheres.h"
 #include "UnitFormTalentsBarde.h"
 #include "UnitFormTalentsVoleur.h"
+#include "UnitFormRemarques.h"
 #include "UnitFormTirage.h"
 #include "UnitNouveauSortDeMage.h"
 #include "UnitPerso.h"
@@ -37,6 +38,7 @@ struct Fenetres::Dialogues {
     QPointer<TFormNouveauSortDeMage> nouveauSort;
     QPointer<TFormTirage> tirage;
     QPointer<TFormExperience> experience;
+    QPointer<TFormRemarques> remarques;
 };
 
 namespace {
@@ -111,13 +113,21 @@ TFormPourcentage& Fenetres::FormPourcentage() const
 TFormTirage& Fenetres::FormTirage() const
 {
     return premiere(dialogues_->tirage, [this] {
-        return new TFormTirage(Ouvert->FichierDonnees(QStringLiteral("Exigences.dat")), Hasard::Lance, PersoForm);
+        auto* d = new TFormTirage(Ouvert->FichierDonnees(NomFichierExigences), Hasard::Lance, PersoForm);
+        // Read once, at start.
+        d->FixeExigences(Ouvert->Regles, Ouvert->EchecRegles);
+        return d;
     });
 }
 
 TFormExperience& Fenetres::FormExperience() const
 {
     return premiere(dialogues_->experience, [this] { return new TFormExperience(Hasard::Lance, PersoForm); });
+}
+
+TFormRemarques& Fenetres::FormRemarques() const
+{
+    return premiere(dialogues_->remarques, [this] { return new TFormRemarques(PersoForm); });
 }
 
 TFormNouveauSortDeMage& Fenetres::FormNouveauSortDeMage() const
@@ -139,6 +149,9 @@ Fenetres CreeFenetres(TPersoForm& persoForm)
     ouvert.Competences = std::move(lu.competences);
     ouvert.Armes = std::move(lu.armes);
     ouvert.Catalogue = std::move(lu.catalogue);
+    if (lu.exigences)
+        ouvert.Regles = std::make_shared<const Exigences>(std::move(*lu.exigences));
+    ouvert.EchecRegles = std::move(lu.echecExigences);
     FichePersonnage depart;
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")
     ouvert.Remplace(depart, PersonnageOuvert::Origine::Nouveau, QString(), true);

@@ -15,6 +15,7 @@ class TFormSortsDeMage;
 class TFormSpheres;
 class TFormTalentsBarde;
 class TFormTalentsVoleur;
+class TFormRemarques;
 class TFormTirage;
 class TFormExperience;
 class TPersoForm;
@@ -45,6 +46,7 @@ public:
     TFormNouveauSortDeMage& FormNouveauSortDeMage() const;
     TFormTirage& FormTirage() const;
     TFormExperience& FormExperience() const;
+    TFormRemarques& FormRemarques() const;
 
 private:
     friend Fenetres CreeFenetres(TPersoForm& persoForm);

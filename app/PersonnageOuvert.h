@@ -16,6 +16,7 @@
 #include <optional>
 
 class SurveillanceFichier;
+struct Exigences;
 
 // The names the file dialogs propose: the last one chosen in each. The
 // save dialog proposes the character's own file (PersonnageOuvert::Fichier),
@@ -133,6 +134,10 @@ public:
     // What the choice windows read from their data files, once, at start.
     ListesCompetences Competences;
     QStringList Armes;
+    // The requirements of the races and classes, read once at start, or
+    // why they could not be.
+    std::shared_ptr<const Exigences> Regles;
+    QString EchecRegles;
     // The spell catalogue with its marks, and the character's spells the
     // marks were last made for: when the spells change otherwise than by
     // the spell window (an undo, another character), the marks are made

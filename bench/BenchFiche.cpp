@@ -5,6 +5,7 @@
 #include "Niveaux.h"
 #include "Plateforme.h"
 #include "ProgrammeDeMesure.h"
+#include "RemarquesRegles.h"
 #include "ResumeClasseRace.h"
 #include "Spheres.h"
 #include "UnitPerso.h"
@@ -39,6 +40,29 @@ void Frappe(benchmark::State& etat)
         fenetre->EditNom->setText((i++ % 2) ? QStringLiteral("Aldor") : QStringLiteral("Aldo"));
 }
 BENCHMARK(Frappe)->Unit(benchmark::kMicrosecond);
+
+// The rules' line of the sheet, run on every keystroke: the remarks on a
+// character that breaks several rules, from the requirements read once.
+// A keystroke's whole work stays under 50 µs.
+void RemarquesSurLesRegles(benchmark::State& etat)
+{
+    const Exigences e = ChargeExigences(QStringLiteral(VARDEL_DONNEES "/Exigences.dat"));
+    Personnage p;
+    p.race = QStringLiteral("Nain");
+    p.classe = QStringLiteral("Guerrier-Voleur");
+    p.alignement = QStringLiteral("Loyal Bon");
+    p.force = QStringLiteral("8");
+    p.dexterite = QStringLiteral("18");
+    p.constitution = QStringLiteral("12");
+    p.intelligence = QStringLiteral("10");
+    p.sagesse = QStringLiteral("13");
+    p.charisme = QStringLiteral("18");
+    for (auto _ : etat) {
+        const QStringList remarques = ::RemarquesSurLesRegles(p, e);
+        benchmark::DoNotOptimize(remarques);
+    }
+}
+BENCHMARK(RemarquesSurLesRegles)->Unit(benchmark::kMicrosecond);
 
 // Every figure of one character from the shipped data, each file read afresh
 // as the commands and the printout read it: adjustments, attack figure and

@@ -1,10 +1,13 @@
 // The requirements of the roll of the abilities: LitExigences on the file,
 // then, for scores drawn from the character of the header (as rolled), the
-// races they allow, their adjusted scores and the classes those allow.
+// races they allow, their adjusted scores and the classes those allow, the
+// roll's decision on the header's race and class, and the remarks on the
+// header's character.
 
 #include "Champs.h"
 #include "Entree.h"
 #include "Exigences.h"
+#include "RemarquesRegles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
@@ -31,5 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         for (const QString& classe : ClassesPermises(e, race, ajustes))
             VERIFIE(Classes::Liste().contains(classe) && SatisfaitMinimums(e, classe, ajustes));
     }
+    const DecisionDuTirage d = DecideTirage(&e, tires, {p.race, p.classe, true});
+    VERIFIE(d.refus.isEmpty() || d.refus.endsWith(u'.'));
+    for (const QString& remarque : RemarquesSurLesRegles(p, e))
+        VERIFIE(remarque.endsWith(u'.'));
     return 0;
 }

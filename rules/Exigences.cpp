@@ -5,12 +5,13 @@
 
 namespace {
 
-enum Section { AvantLaPremiereCle = -1, Limites, Ajustements, Minimums, ClassesDeRace };
+enum Section { AvantLaPremiereCle = -1, Limites, Ajustements, Minimums, ClassesDeRace, AlignementsDeClasse };
 
 const QStringList& cles()
 {
     static const QStringList liste = {QStringLiteral("Limites raciales"), QStringLiteral("Ajustements raciaux"),
-                                      QStringLiteral("Minimums de classe"), QStringLiteral("Classes permises")};
+                                      QStringLiteral("Minimums de classe"), QStringLiteral("Classes permises"),
+                                      QStringLiteral("Alignements permis")};
     return liste;
 }
 
@@ -80,13 +81,14 @@ public:
         case Ajustements: ajustements(l); break;
         case Minimums: minimums(l); break;
         case ClassesDeRace: classes(l); break;
+        case AlignementsDeClasse: alignements(l); break;
         default: abime();
         }
     }
 
     Exigences fin()
     {
-        if (section != ClassesDeRace)
+        if (section != AlignementsDeClasse)
             abime();
         return e;
     }
@@ -144,10 +146,33 @@ private:
                 r.classes.append(Classes::Liste()[k]);
     }
 
+    void alignements(const QString& l)
+    {
+        const QStringList champs = l.split(u'&');
+        if (champs.size() < 2)
+            abime();
+        const std::optional<ClasseDeBase> classe = ClasseDeNom(champs[0]);
+        if (!classe || alignementsVus[static_cast<std::size_t>(*classe)])
+            abime();
+        alignementsVus[static_cast<std::size_t>(*classe)] = true;
+        QList<bool> permis(Classes::Alignements().size(), false);
+        for (qsizetype i = 1; i < champs.size(); ++i) {
+            const qsizetype k = Classes::Alignements().indexOf(champs[i]);
+            if (k < 0 || permis[k])
+                abime();
+            permis[k] = true;
+        }
+        QStringList& liste = e.alignements[static_cast<std::size_t>(*classe)];
+        for (qsizetype k = 0; k < permis.size(); ++k)
+            if (permis[k])
+                liste.append(Classes::Alignements()[k]);
+    }
+
     Exigences e;
     int section = AvantLaPremiereCle;
     std::array<QList<bool>, 4> racesVues;
     std::array<bool, ClassesDeBase.size()> classesVues{};
+    std::array<bool, ClassesDeBase.size()> alignementsVus{};
 };
 
 const ExigencesRace* exigencesDe(const Exigences& e, const QString& race)
@@ -156,6 +181,41 @@ const ExigencesRace* exigencesDe(const Exigences& e, const QString& race)
         if (r.race == race)
             return &r;
     return nullptr;
+}
+
+// "Dextérité 18 (au plus 17), Constitution 10 (au moins 11)": the scores
+// as rolled outside the race's limits.
+QString horsDesLimites(const ExigencesRace& r, const Scores& tires)
+{
+    QStringList hors;
+    for (int c = 0; c < NombreCaracteristiques; ++c) {
+        if (tires[c] > r.maximums[c])
+            hors.append(QStringLiteral("%1 %2 (au plus %3)").arg(NomsDesCaracteristiques()[c]).arg(tires[c]).arg(r.maximums[c]));
+        else if (tires[c] < r.minimums[c])
+            hors.append(QStringLiteral("%1 %2 (au moins %3)").arg(NomsDesCaracteristiques()[c]).arg(tires[c]).arg(r.minimums[c]));
+    }
+    return hors.join(QStringLiteral(", "));
+}
+
+// "Paladin demande Sagesse 13 (12), Charisme 17 (9)": each class of the
+// name whose minimums the adjusted scores miss, the minimum and then the
+// score; the classes apart by " ; ".
+QString minimumsManques(const Exigences& e, const QString& classe, const Scores& ajustes)
+{
+    QStringList classes;
+    for (const QString& partie : Classes::Parties(classe)) {
+        const std::optional<ClasseDeBase> c = ClasseDeNom(partie);
+        if (!c)
+            continue;
+        const Scores& m = e.minimums[static_cast<std::size_t>(*c)];
+        QStringList manques;
+        for (int k = 0; k < NombreCaracteristiques; ++k)
+            if (ajustes[k] < m[k])
+                manques.append(QStringLiteral("%1 %2 (%3)").arg(NomsDesCaracteristiques()[k]).arg(m[k]).arg(ajustes[k]));
+        if (!manques.isEmpty())
+            classes.append(partie + QStringLiteral(" demande ") + manques.join(QStringLiteral(", ")));
+    }
+    return classes.join(QStringLiteral(" ; "));
 }
 
 }
@@ -217,4 +277,35 @@ QStringList ClassesPermises(const Exigences& e, const QString& race, const Score
             if (SatisfaitMinimums(e, classe, ajustes))
                 classes.append(classe);
     return classes;
+}
+
+QString AvecArticle(const QString& nom)
+{
+    return QStringLiteral("Un ") + nom;
+}
+
+DecisionDuTirage DecideTirage(const Exigences* e, const Scores& tires, const RaceEtClasseDuTirage& choix)
+{
+    DecisionDuTirage d;
+    d.ajustes = tires;
+    if (e && !choix.race.isEmpty()) {
+        const ExigencesRace* r = exigencesDe(*e, choix.race);
+        if (!r || !RacesPermises(*e, tires).contains(choix.race)) {
+            const QString hors = r ? horsDesLimites(*r, tires) : QString();
+            d.refus = (choix.raceDeLaFeuille ? QStringLiteral("La race de la feuille, ") + choix.race + u','
+                                             : QStringLiteral("La race ") + choix.race)
+                      + QStringLiteral(" n'est pas permise") + (hors.isEmpty() ? QString() : QStringLiteral(" : ") + hors)
+                      + u'.';
+        }
+        d.ajustes = ScoresAjustes(*e, choix.race, tires);
+        if (d.refus.isEmpty() && !choix.classe.isEmpty() && !r->classes.contains(choix.classe))
+            d.refus = AvecArticle(choix.race) + QStringLiteral(" ne peut être ") + choix.classe + u'.';
+    }
+    if (e && d.refus.isEmpty() && !choix.classe.isEmpty()) {
+        const QString manques = minimumsManques(*e, choix.classe, d.ajustes);
+        if (!manques.isEmpty())
+            d.refus = manques + u'.';
+    }
+    d.forceExceptionnelle = TireForceExceptionnelle(d.ajustes[Force], choix.classe, choix.race);
+    return d;
 }

@@ -163,7 +163,10 @@ std::optional<Scores> ScoresComplets(const JetsDeMethode& jets, const QList<int>
     if (!uneDestinationParValeur(jets, destinations))
         return std::nullopt;
     std::array<int, NombreCaracteristiques> recues{};
-    for (int c : destinations) {
+    for (qsizetype i = 0; i < destinations.size(); ++i) {
+        const int c = destinations[i];
+        if (c == -1 && EstHorsDeTout(jets, destinations, i))
+            continue;
         if (c < 0 || c >= NombreCaracteristiques)
             return std::nullopt;
         ++recues[c];
@@ -191,6 +194,17 @@ bool PeutRecevoir(const JetsDeMethode& jets, const QList<int>& destinations, qsi
     if (jets.methode == MethodeTirage::VI)
         return ScoresRepartis(jets, autres)[caracteristique] + valeurs[valeur] <= ScoreMaximumMethodeVI;
     return !autres.contains(caracteristique);
+}
+
+bool EstHorsDeTout(const JetsDeMethode& jets, const QList<int>& destinations, qsizetype de)
+{
+    if (jets.methode != MethodeTirage::VI || !uneDestinationParValeur(jets, destinations) || de < 0 ||
+        de >= destinations.size() || destinations[de] != -1)
+        return false;
+    for (int c = 0; c < NombreCaracteristiques; ++c)
+        if (PeutRecevoir(jets, destinations, de, c))
+            return false;
+    return true;
 }
 
 bool TireForceExceptionnelle(int forceAjustee, const QString& classe, const QString& race)

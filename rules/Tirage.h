@@ -75,8 +75,12 @@ QList<int> DestinationsDansLOrdre(const JetsDeMethode& jets);
 // The scores the destinations give so far: 0 for an ability without a
 // value (III to V), 8 plus the dice given to it (VI).
 Scores ScoresRepartis(const JetsDeMethode& jets, const QList<int>& destinations);
-// The scores once every value has its ability and the rules of the method
-// hold; nothing otherwise.
+// Method VI: die `de` has no ability and none could take it without
+// passing 18, the other dice staying where they are. Such a die may stay
+// aside: the rules never force a score past 18.
+bool EstHorsDeTout(const JetsDeMethode& jets, const QList<int>& destinations, qsizetype de);
+// The scores once every value has its ability (for VI, but the dice that
+// are aside) and the rules of the method hold; nothing otherwise.
 std::optional<Scores> ScoresComplets(const JetsDeMethode& jets, const QList<int>& destinations);
 // Whether value `valeur` may go to ability `caracteristique` (-1: to none,
 // always allowed), the other values staying where they are: for III to V

@@ -1,5 +1,6 @@
 #include "UnitFormTirage.h"
 
+#include "Echec.h"
 #include "Plateforme.h"
 #include "PreparationFenetre.h"
 
@@ -153,6 +154,12 @@ TFormTirage::TFormTirage(QString fichierExigences, std::function<int(int)> lance
     choix->addWidget(ComboClasseTirage, 1, 1);
     choix->setColumnStretch(1, 1);
     principal->addLayout(choix);
+    // Read as it stands (no name of its own), and on the picks that mend it.
+    LabelRefus = new QLabel(this);
+    LabelRefus->setObjectName("LabelRefus");
+    LabelRefus->setWordWrap(true);
+    LabelRefus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    principal->addWidget(LabelRefus);
     connect(ComboRaceTirage, &QComboBox::activated, this, &TFormTirage::RaceChoisie);
     connect(ComboClasseTirage, &QComboBox::activated, this, &TFormTirage::ClasseChoisie);
 
@@ -180,7 +187,11 @@ std::optional<Tirage> TFormTirage::Tire(const Personnage& actuel)
 {
     if (!exigencesLues_) {
         exigencesLues_ = true;
-        ExecuteCommande([this] { exigences_ = ChargeExigences(fichierExigences_); });
+        ExecuteCommande([this] {
+            if (!echecExigences_.isEmpty())
+                throw Echec(echecExigences_);
+            exigences_ = std::make_shared<const Exigences>(ChargeExigences(fichierExigences_));
+        });
     }
     actuel_ = actuel;
     resultat_.reset();
@@ -188,6 +199,13 @@ std::optional<Tirage> TFormTirage::Tire(const Personnage& actuel)
     ComboMethode->setFocus();
     exec();
     return resultat_;
+}
+
+void TFormTirage::FixeExigences(std::shared_ptr<const Exigences> exigences, const QString& echec)
+{
+    exigencesLues_ = exigences != nullptr;
+    exigences_ = std::move(exigences);
+    echecExigences_ = echec;
 }
 
 void TFormTirage::MethodeChoisie()
@@ -281,7 +299,8 @@ void TFormTirage::RemplitRepartition()
             QComboBox* b = combosDes_[d];
             const QSignalBlocker bloque(b);
             b->clear();
-            b->addItem(Aucun);
+            // A die no ability can take stays aside.
+            b->addItem(EstHorsDeTout(jets_, destinations_, d) ? QStringLiteral("non placé") : Aucun);
             for (int c = 0; c < NombreCaracteristiques; ++c)
                 if (PeutRecevoir(jets_, destinations_, d, c))
                     b->addItem(NomsDesCaracteristiques()[c], c);
@@ -323,11 +342,13 @@ void TFormTirage::RemplitRaceEtClasse(const std::optional<Scores>& tires)
         return;
 
     // The player's pick while the scores allow it, else the sheet's race.
-    for (const QString& race : RacesPermises(*exigences_, *tires))
+    const QStringList races = RacesPermises(*exigences_, *tires);
+    for (const QString& race : races)
         ComboRaceTirage->addItem(race, race);
     placeSur(ComboRaceTirage, raceVoulue_.value_or(actuel_.race));
-    const QString race = ComboRaceTirage->currentData().toString();
-    if (race.isEmpty())
+    // The classes of the race the roll works with, when the scores allow it.
+    const QString race = RaceEffective();
+    if (race.isEmpty() || !races.contains(race))
         return;
     for (const QString& classe : ClassesPermises(*exigences_, race, ::ScoresAjustes(*exigences_, race, *tires)))
         ComboClasseTirage->addItem(classe, classe);
@@ -346,20 +367,20 @@ QString TFormTirage::ClasseEffective() const
     return choisie.isEmpty() ? actuel_.classe : choisie;
 }
 
-std::optional<Scores> TFormTirage::ScoresAjustes() const
+std::optional<DecisionDuTirage> TFormTirage::Decision() const
 {
     const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
-    const QString race = ComboRaceTirage->currentData().toString();
-    if (!tires || !exigences_ || race.isEmpty())
-        return tires;
-    return ::ScoresAjustes(*exigences_, race, *tires);
+    if (!tires)
+        return std::nullopt;
+    return DecideTirage(exigences_.get(), *tires,
+                        {RaceEffective(), ClasseEffective(), ComboRaceTirage->currentData().toString().isEmpty()});
 }
 
 // The percentage of exceptional strength, rolled the first time the scores,
 // the race and the class call for it, and kept until the next roll.
-std::optional<int> TFormTirage::ForceExceptionnelleActuelle(const std::optional<Scores>& ajustes)
+std::optional<int> TFormTirage::ForceExceptionnelleActuelle(const std::optional<DecisionDuTirage>& decision)
 {
-    if (!ajustes || !TireForceExceptionnelle((*ajustes)[Force], ClasseEffective(), RaceEffective()))
+    if (!decision || !decision->forceExceptionnelle)
         return std::nullopt;
     if (!pourcentage_)
         pourcentage_ = LancePourcentage(lance_);
@@ -371,8 +392,8 @@ void TFormTirage::Actualise()
     RemplitRepartition();
     const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
     RemplitRaceEtClasse(tires);
-    const std::optional<Scores> ajustes = ScoresAjustes();
-    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(ajustes);
+    const std::optional<DecisionDuTirage> decision = Decision();
+    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(decision);
 
     const Scores partiels = ScoresRepartis(jets_, destinations_);
     const bool sixieme = jets_.methode == MethodeTirage::VI;
@@ -394,13 +415,20 @@ void TFormTirage::Actualise()
         const bool donne = sixieme || destinations_.contains(c);
         l.tire->setText(donne ? texteScore(partiels[c]) : QString());
         QString ajuste;
-        if (ajustes)
-            ajuste = c == Force && pourcentage ? TexteForceExceptionnelle(*pourcentage) : texteScore((*ajustes)[c]);
+        if (decision)
+            ajuste = c == Force && pourcentage ? TexteForceExceptionnelle(*pourcentage)
+                                               : texteScore(decision->ajustes[c]);
         l.ajuste->setText(ajuste);
     }
     lignes_[LigneBeaute].tire->setText(texteScore(jets_.beaute.Total()));
     lignes_[LigneBeaute].ajuste->setText(texteScore(jets_.beaute.Total()));
-    ButtonAppliquer->setEnabled(ajustes.has_value());
+    const QString refus = decision ? decision->refus : QString();
+    LabelRefus->setText(refus);
+    LabelRefus->setVisible(!refus.isEmpty());
+    // Heard on the picks that can mend it.
+    ComboRaceTirage->setAccessibleDescription(refus);
+    ComboClasseTirage->setAccessibleDescription(refus);
+    ButtonAppliquer->setEnabled(decision && refus.isEmpty());
     nommeLesResultats();
 }
 
@@ -419,11 +447,11 @@ void TFormTirage::nommeLesResultats()
 
 void TFormTirage::Applique()
 {
-    const std::optional<Scores> ajustes = ScoresAjustes();
-    if (!ajustes)
+    const std::optional<DecisionDuTirage> decision = Decision();
+    if (!decision || !decision->refus.isEmpty())
         return;
-    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(ajustes);
-    const Scores& s = *ajustes;
+    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(decision);
+    const Scores& s = decision->ajustes;
     Tirage t{texteScore(s[Force]), texteScore(s[Dexterite]), texteScore(s[Constitution]),
              texteScore(s[Intelligence]), texteScore(s[Sagesse]), texteScore(s[Charisme]),
              texteScore(jets_.beaute.Total()), pourcentage ? QString::number(*pourcentage) : QString(),

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -16,9 +17,12 @@ class QPushButton;
 // The dialog "Tirage des caractéristiques": rolls the abilities with the
 // method picked, lets the player give the values to the abilities (methods
 // III to VI) from the keyboard, shows the races the rolled scores allow and,
-// for the race picked, the adjusted scores and the classes they allow. It
-// reads "Exigences.dat" when it is first shown; a file that cannot be read
-// is told in the error box, and the dialog rolls without races or classes.
+// for the race it works with (the one picked, else the sheet's), the
+// adjusted scores and the classes they allow; a race or class the rules
+// forbid is said in one line, and the roll cannot be applied. It
+// reads "Exigences.dat" when it is first shown, unless given them (FixeExigences);
+// a file that cannot be read is told in the error box, and the dialog rolls
+// without races or classes.
 class TFormTirage : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +36,12 @@ public:
     // applied ("&Appliquer"), or nothing ("Annuler", Escape, the close box).
     // The method picked stays for the next time.
     std::optional<Tirage> Tire(const Personnage& actuel);
+
+    // The requirements as the program read them at start (none: the
+    // failure it met), so that the dialog reads no file of its own; the
+    // failure is told in the error box at the first showing, as its own
+    // reading would tell it.
+    void FixeExigences(std::shared_ptr<const Exigences> exigences, const QString& echec);
 
 private:
     struct Ligne {
@@ -52,16 +62,20 @@ private:
     void nommeLesResultats();
     void RemplitRepartition();
     void RemplitRaceEtClasse(const std::optional<Scores>& tires);
+    // The race and class the roll works with: the one picked, else the
+    // sheet's.
     QString RaceEffective() const;
     QString ClasseEffective() const;
-    std::optional<int> ForceExceptionnelleActuelle(const std::optional<Scores>& ajustes);
-    std::optional<Scores> ScoresAjustes() const;
+    // What the rules make of the scores given, once every value is given.
+    std::optional<DecisionDuTirage> Decision() const;
+    std::optional<int> ForceExceptionnelleActuelle(const std::optional<DecisionDuTirage>& decision);
     void Applique();
 
     QString fichierExigences_;
     std::function<int(int)> lance_;
     bool exigencesLues_ = false;
-    std::optional<Exigences> exigences_;
+    std::shared_ptr<const Exigences> exigences_;
+    QString echecExigences_;   // given by FixeExigences, told at the first showing
 
     Personnage actuel_;
     JetsDeMethode jets_;
@@ -78,6 +92,7 @@ private:
     std::array<QComboBox*, 7> combosDes_{};
     QComboBox* ComboRaceTirage = nullptr;
     QComboBox* ComboClasseTirage = nullptr;
+    QLabel* LabelRefus = nullptr;   // why the rules forbid the roll as it stands
     QPushButton* ButtonAppliquer = nullptr;
     QPushButton* ButtonAnnuler = nullptr;
 };

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -81,6 +82,15 @@ TPersoForm::TPersoForm(const QString& repertoireDonnees, QWidget* parent)
     construitOutils();
     construitChamps();
     construitBoutons();
+    // The rules' line, at the right of the status bar (its left tells of
+    // the recovery file).
+    ButtonRegles = new QPushButton(this);
+    ButtonRegles->setObjectName("ButtonRegles");
+    ButtonRegles->setFlat(true);
+    ButtonRegles->setFocusPolicy(Qt::NoFocus);   // reached by F7
+    ButtonRegles->setToolTip(QStringLiteral("Voir les remarques sur les règles (F7)"));
+    statusBar()->addPermanentWidget(ButtonRegles);
+    connect(ButtonRegles, &QPushButton::clicked, this, &TPersoForm::VerifierLesRegles1Click);
     // A character file dropped onto the sheet opens as a file chosen.
     new DepotDeFichiers(*this, [this](const QString& f) { Q_EMIT FichierChoisi(f); });
     new RaccourcisAvantLesChamps(*this, {ExporterPDF1->shortcut(), QKeySequence::Undo, QKeySequence::Redo,
@@ -127,6 +137,25 @@ void TPersoForm::FixeTitre(const QString& fichier, bool modifie)
     setWindowModified(modifie);
 }
 
+void TPersoForm::FixeEtatDesRegles(const QString& texte)
+{
+    if (ButtonRegles->text() == texte)
+        return;
+    // The line is out of the keyboard's way: a screen reader hears it on
+    // the control in use, as its description until the next change (a
+    // control that describes itself keeps its own).
+    const QString avant = ButtonRegles->text();
+    ButtonRegles->setText(texte);
+    if (ditLesRegles_ && ditLesRegles_->accessibleDescription() == avant)
+        ditLesRegles_->setAccessibleDescription(QString());
+    ditLesRegles_ = nullptr;
+    QWidget* focus = focusWidget();
+    if (!focus || !focus->accessibleDescription().isEmpty())
+        return;
+    decrit(*focus, texte);
+    ditLesRegles_ = focus;
+}
+
 void TPersoForm::FormCreate()
 {
     activeDialogues(false, false, false, false);
@@ -168,6 +197,7 @@ bool TPersoForm::EstCommandeDeDialogue(Commande commande)
     case Commande::ExporterPDF:
     case Commande::Tirage:
     case Commande::Experience:
+    case Commande::Regles:
         break;
     }
     return false;
@@ -381,6 +411,7 @@ void TPersoForm::ButtonBardeClick() { lance(Commande::Barde); }
 void TPersoForm::ButtonNotesClick() { lance(Commande::Notes); }
 void TPersoForm::TirerLesCaracteristiques1Click() { lance(Commande::Tirage); }
 void TPersoForm::GagnerDeLExperience1Click() { lance(Commande::Experience); }
+void TPersoForm::VerifierLesRegles1Click() { lance(Commande::Regles); }
 void TPersoForm::ButtonSortsDeClercClick() { lance(Commande::SortsDeClerc); }
 void TPersoForm::ButtonSortsDeMageClick() { lance(Commande::SortsDeMage); }
 void TPersoForm::Aperuavantimpression1Click() { lance(Commande::Apercu); }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -50,8 +51,9 @@ public:
         ExporterPDF,
         Tirage,           // "Tirer les &caractéristiques..."
         Experience,       // "Gagner de l'e&xpérience..."
+        Regles,           // "&Vérifier les règles...", or a click on the rules' line
     };
-    static constexpr int NombreDeCommandes = 15;
+    static constexpr int NombreDeCommandes = 16;
 
     // The entry checks of a command: they append their messages and return
     // true when they appended none.
@@ -101,6 +103,11 @@ public:
     // name when the character has one, marked "*" while it is modified.
     void FixeTitre(const QString& fichier, bool modifie);
 
+    // The line of the status bar that tells whether the character holds to
+    // the rules ("Conforme aux règles", "2 remarques sur les règles"); a
+    // screen reader hears it when it changes, on the control being used.
+    void FixeEtatDesRegles(const QString& texte);
+
     // Before the character is left (closing, "&Nouveau", "&Ouvrir"): true
     // when the command may go on. Without it, it always may.
     std::function<bool()> QuitteLePersonnage;
@@ -132,6 +139,7 @@ public:
     void ButtonNotesClick();
     void TirerLesCaracteristiques1Click();
     void GagnerDeLExperience1Click();
+    void VerifierLesRegles1Click();
 
     // The controls, named as the system names them.
     QLineEdit *EditNom, *EditAge, *EditTaille, *EditPoids, *EditPV, *EditLangues;
@@ -153,6 +161,9 @@ public:
     QMenu* Edition1 = nullptr;
     QAction* TirerLesCaracteristiques1 = nullptr;
     QAction* GagnerDeLExperience1 = nullptr;
+    QAction* VerifierLesRegles1 = nullptr;
+    // The rules' line in the status bar; a click shows the remarks.
+    QPushButton* ButtonRegles = nullptr;
     QToolButton *SpeedButtonAnnuler = nullptr, *SpeedButtonRetablir = nullptr, *SpeedButtonTirage = nullptr,
                 *SpeedButtonExperience = nullptr;
     MenuRecents* PersonnagesRecents1 = nullptr;
@@ -211,4 +222,6 @@ private:
     std::array<QLabel*, 3> labelsNiveau_{};
     std::array<QLineEdit*, 3> editsExperience_{};
     std::array<QLabel*, 3> labelsExperience_{};
+    // The control last told of the rules' line.
+    QPointer<QWidget> ditLesRegles_;
 };

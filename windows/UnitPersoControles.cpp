@@ -66,6 +66,10 @@ void TPersoForm::construitMenu()
     GagnerDeLExperience1->setObjectName("GagnerDeLExperience1");
     GagnerDeLExperience1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(GagnerDeLExperience1, &QAction::triggered, this, &TPersoForm::GagnerDeLExperience1Click);
+    VerifierLesRegles1 = Edition1->addAction(QStringLiteral("&Vérifier les règles..."));
+    VerifierLesRegles1->setObjectName("VerifierLesRegles1");
+    VerifierLesRegles1->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(VerifierLesRegles1, &QAction::triggered, this, &TPersoForm::VerifierLesRegles1Click);
 
     Imprimer1 = menuBar()->addAction(QStringLiteral("&Imprimer"));
     Imprimer1->setObjectName("Imprimer1");

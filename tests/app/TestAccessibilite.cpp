@@ -13,6 +13,7 @@
 #include "UnitFormNotes.h"
 #include "UnitFormPourcentage.h"
 #include "UnitFormPreview.h"
+#include "UnitFormRemarques.h"
 #include "UnitFormSortsDeMage.h"
 #include "UnitFormSpheres.h"
 #include "UnitFormTalentsBarde.h"
@@ -135,7 +136,7 @@ TEST(Accessibilite, ChaqueControleDeChaqueFenetreEstNomme)
     const std::vector<QWidget*> fenetres = {
         t.persoForm.get(), &f.FormNWP(), &f.FormArmes(), &f.FormTalentsVoleur(), &f.FormTalentsBarde(),
         &f.FormSpheres(), &f.FormSortsDeMage(), &f.FormPourcentage(), &f.FormNouveauSortDeMage(), &f.FormNotes(),
-        &f.FormChoixImpression(), &f.FormPreview()};
+        &f.FormChoixImpression(), &f.FormPreview(), &f.FormRemarques()};
     for (QWidget* w : fenetres) {
         if (w != t.persoForm.get())
             w->show();
@@ -387,7 +388,7 @@ TEST(Accessibilite, AucuneLettreSouligneeEnDouble)
     const std::vector<QWidget*> fenetres = {
         t.persoForm.get(), &f.FormNWP(), &f.FormArmes(), &f.FormTalentsVoleur(), &f.FormTalentsBarde(),
         &f.FormSpheres(), &f.FormSortsDeMage(), &f.FormPourcentage(), &f.FormNouveauSortDeMage(), &f.FormNotes(),
-        &f.FormChoixImpression(), &f.FormPreview()};
+        &f.FormChoixImpression(), &f.FormPreview(), &f.FormRemarques()};
     auto lettre = [](const QString& texte) -> QChar {
         for (qsizetype k = 0; k + 1 < texte.size(); ++k) {
             if (texte[k] != u'&')

@@ -156,6 +156,9 @@ TEST(Historique, ChaqueSorteDEtape)
              Hasard::FixeEtat(11);
              avecDialogue([&] { pr.p().TirerLesCaracteristiques1Click(); }, [&](QWidget* d) {
                  ASSERT_NE(d, nullptr);
+                 // A human the rules allow with these dice.
+                 choisit(d->findChild<QComboBox*>("ComboRaceTirage"), "Humain");
+                 choisit(d->findChild<QComboBox*>("ComboClasseTirage"), "Voleur");
                  QTest::mouseClick(d->findChild<QPushButton*>("ButtonAppliquer"), Qt::LeftButton);
              });
          }},
@@ -427,11 +430,13 @@ TEST(Historique, MenuRaccourcisEtTitre)
         menus.append(a->text());
     EXPECT_EQ(menus, (QStringList{"&Fichier", "É&dition", "&Imprimer"}));
     const QList<QAction*> entrees = p.Edition1->actions();
-    ASSERT_EQ(entrees.size(), 5);
+    ASSERT_EQ(entrees.size(), 6);
     EXPECT_TRUE(entrees[2]->isSeparator());
     EXPECT_EQ(entrees[3]->text(), "Tirer les &caractéristiques...");
     EXPECT_EQ(entrees[4]->text(), "Gagner de l'e&xpérience...");
     EXPECT_EQ(entrees[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_EQ(entrees[5]->text(), "&Vérifier les règles...");
+    EXPECT_EQ(entrees[5]->shortcut(), QKeySequence(Qt::Key_F7));
     QAction* annuler = entrees[0];
     QAction* retablir = entrees[1];
     EXPECT_FALSE(annuler->isEnabled());

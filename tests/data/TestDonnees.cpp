@@ -424,8 +424,10 @@ TEST(Donnees, ExigencesDuTirage)
     const ListeTexte lignes = charge("Exigences.dat");
     const qsizetype debut = lignes.lignes().indexOf("Classes permises");
     ASSERT_GE(debut, 0);
+    const qsizetype fin = lignes.lignes().indexOf("Alignements permis");
+    ASSERT_GT(fin, debut);
     int noms = 0;
-    for (qsizetype i = debut + 1; i < lignes.count(); ++i) {
+    for (qsizetype i = debut + 1; i < fin; ++i) {
         const QString& l = lignes.at(i);
         if (l.isEmpty() || l.startsWith(';'))
             continue;
@@ -462,6 +464,40 @@ TEST(Donnees, ExigencesDuTirage)
     }
     EXPECT_EQ(e.races[0].classes, (QStringList{"Clerc", "Druide", "Guerrier", "Paladin", "Ranger", "Mage",
                                                "Illusioniste", "Voleur", "Barde"}));
+    // Every race's classes, as the published rules list them (singles, then the
+    // multi-classes), in the order of the class list: a class swapped for
+    // another shows.
+    const QStringList classesDesRaces[] = {
+        {"Clerc", "Druide", "Guerrier", "Paladin", "Ranger", "Mage", "Illusioniste", "Voleur", "Barde"},
+        {"Clerc", "Guerrier", "Ranger", "Mage", "Voleur", "Guerrier-Mage", "Guerrier-Voleur", "Mage-Voleur",
+         "Guerrier-Mage-Voleur"},
+        {"Clerc", "Druide", "Guerrier", "Ranger", "Mage", "Voleur", "Barde", "Clerc-Guerrier", "Clerc-Ranger",
+         "Clerc-Mage", "Druide-Mage", "Druide-Guerrier", "Guerrier-Mage", "Guerrier-Voleur", "Mage-Voleur",
+         "Guerrier-Mage-Voleur", "Clerc-Guerrier-Mage", "Druide-Guerrier-Mage"},
+        {"Clerc", "Guerrier", "Voleur", "Guerrier-Voleur"},
+        {"Clerc", "Guerrier", "Voleur", "Clerc-Guerrier", "Guerrier-Voleur"},
+        {"Clerc", "Guerrier", "Illusioniste", "Voleur", "Clerc-Guerrier", "Clerc-Voleur", "Clerc-Illusioniste",
+         "Guerrier-Voleur", "Guerrier-Illusioniste", "Voleur-Illusioniste"},
+    };
+    for (qsizetype r = 0; r < 6; ++r)
+        EXPECT_EQ(e.races[r].classes, classesDesRaces[r]) << races[r].nom;
+
+    // The alignments of each class, in the order of ClassesDeBase; none:
+    // all of them.
+    const QStringList tous;
+    const std::array<QStringList, 9> alignements = {{
+        tous,
+        {"Loyal Bon"},
+        {"Loyal Bon", "Neutre Bon", "Chaotique Bon"},
+        tous,
+        tous,
+        tous,
+        {"Neutre Neutre"},
+        {"Loyal Neutre", "Loyal Mauvais", "Neutre Bon", "Neutre Neutre", "Neutre Mauvais", "Chaotique Bon",
+         "Chaotique Neutre", "Chaotique Mauvais"},
+        {"Loyal Neutre", "Neutre Bon", "Neutre Neutre", "Neutre Mauvais", "Chaotique Neutre"},
+    }};
+    EXPECT_EQ(e.alignements, alignements);
     // In the order of ClassesDeBase: Guerrier, Paladin, Ranger, Mage,
     // Illusioniste, Clerc, Druide, Voleur, Barde; 0 for none.
     const std::array<Scores, 9> minimums = {{{9, 0, 0, 0, 0, 0}, {12, 0, 9, 0, 13, 17}, {13, 13, 14, 0, 14, 0},

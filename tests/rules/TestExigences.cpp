@@ -28,6 +28,9 @@ QStringList fichier()
         "Nain&Guerrier&Clerc&Voleur&Clerc-Guerrier&Guerrier-Voleur",
         "Humain&Voleur&Guerrier&Paladin",
         "Hobbit&Guerrier",
+        "Alignements permis",
+        "Voleur&Chaotique Mauvais&Loyal Neutre",
+        "Paladin&Loyal Bon",
     });
 }
 
@@ -54,6 +57,11 @@ TEST(Exigences, LectureDuFichier)
     EXPECT_EQ(e.races[Classes::Races().indexOf("Hobbit")].ajustements, (Scores{-1, 1, 0, 0, 0, 0}));
     EXPECT_EQ(e.minimums[static_cast<std::size_t>(ClasseDeBase::Paladin)], (Scores{12, 0, 9, 0, 13, 17}));
     EXPECT_EQ(e.minimums[static_cast<std::size_t>(ClasseDeBase::Mage)], (Scores{}));
+    // In the order of the sheet's alignments; none: all.
+    EXPECT_EQ(e.alignements[static_cast<std::size_t>(ClasseDeBase::Voleur)],
+              (QStringList{"Loyal Neutre", "Chaotique Mauvais"}));
+    EXPECT_EQ(e.alignements[static_cast<std::size_t>(ClasseDeBase::Paladin)], QStringList{"Loyal Bon"});
+    EXPECT_EQ(e.alignements[static_cast<std::size_t>(ClasseDeBase::Guerrier)], QStringList{});
 }
 
 // The racial limits hold for the scores as rolled; the adjustments come
@@ -136,6 +144,13 @@ TEST(Exigences, FichierAbime)
         remplace(bon, "Hobbit&Guerrier", "Hobbit"),
         remplace(bon, "Hobbit&Guerrier", "Hobbit&"),
         remplace(bon, "Classes permises", "Classes permises "),                                   // a trailing blank
+        bon.mid(0, bon.indexOf("Alignements permis")),                                            // no fifth key
+        remplace(bon, "Paladin&Loyal Bon", "Paladin&Loyal bon"),                                  // unknown alignment
+        remplace(bon, "Paladin&Loyal Bon", "Paladin&Loyal Bon&Loyal Bon"),
+        remplace(bon, "Paladin&Loyal Bon", "Voleur&Loyal Bon"),                                   // a class twice
+        remplace(bon, "Paladin&Loyal Bon", "Clerc-Guerrier&Loyal Bon"),                           // not a single class
+        remplace(bon, "Paladin&Loyal Bon", "Paladin"),
+        remplace(bon, "Paladin&Loyal Bon", "Humain&Loyal Bon"),
     };
     for (const QStringList& lignes : cas)
         EXPECT_EQ(echecDe([&] { lit(lignes); }), Messages::indexHorsBornes()) << lignes.join(" | ").toStdString();
@@ -154,4 +169,69 @@ TEST(Exigences, ChargeDepuisLeDisque)
     EXPECT_EQ(ChargeExigences(bon), lit(fichier()));
     const QString abime = d.ecrit("abime.dat", "Limites raciales\r\nNain&8/18&3/17&11/18\r\n");
     EXPECT_EQ(echecDe([&] { ChargeExigences(abime); }), Messages::indexHorsBornes());
+}
+
+// The roll decided on the race and class it works with (picked, else the
+// sheet's): the limits on the scores as rolled, then the adjustments, the
+// minimums of every class of the name, the exceptional strength; a race or
+// class the rules forbid is said in one line.
+TEST(Exigences, DecisionDuTirage)
+{
+    QStringList lignes = fichier();
+    lignes.insert(lignes.indexOf("Ajustements raciaux"), "Hobbit&7/18&7/18&10/18&6/18&3/17&3/18");
+    // A race whose Force gains one: the exceptional strength comes after.
+    lignes.insert(lignes.indexOf("Minimums de classe"), "Gnome&+1&0&0&0&0&0");
+    lignes.insert(lignes.indexOf("Alignements permis"), "Gnome&Guerrier");
+    const Exigences e = lit(lignes);
+    struct Cas {
+        const char* nom;
+        Scores tires;
+        const char* race;
+        bool raceDeLaFeuille;
+        const char* classe;
+        Scores ajustes;
+        bool forceExceptionnelle;
+        const char* refus;
+    };
+    const Cas cas[] = {
+        {"nain de la feuille, Dextérité 18", {18, 18, 12, 9, 9, 9}, "Nain", true, "Guerrier", {18, 18, 13, 9, 9, 8}, true,
+         "La race de la feuille, Nain, n'est pas permise : Dextérité 18 (au plus 17)."},
+        {"nain choisi, Dextérité 18", {18, 18, 12, 9, 9, 9}, "Nain", false, "Guerrier", {18, 18, 13, 9, 9, 8}, true,
+         "La race Nain n'est pas permise : Dextérité 18 (au plus 17)."},
+        {"nain de la feuille permis", {18, 17, 12, 9, 9, 9}, "Nain", true, "Guerrier", {18, 17, 13, 9, 9, 8}, true, ""},
+        // Judged as rolled: 10 + 1 would reach the dwarf's 11.
+        {"nain sous son minimum", {12, 12, 10, 12, 12, 18}, "Nain", true, "", {12, 12, 11, 12, 12, 17}, false,
+         "La race de la feuille, Nain, n'est pas permise : Constitution 10 (au moins 11), Charisme 18 (au plus 17)."},
+        {"hobbit de la feuille, Sagesse 18", {18, 12, 12, 12, 18, 12}, "Hobbit", true, "Guerrier",
+         {17, 13, 12, 12, 18, 12}, false, "La race de la feuille, Hobbit, n'est pas permise : Sagesse 18 (au plus 17)."},
+        {"hobbit guerrier à 18", {18, 12, 12, 12, 17, 12}, "Hobbit", true, "Guerrier", {17, 13, 12, 12, 17, 12}, false, ""},
+        {"18 après ajustement", {17, 12, 12, 12, 12, 12}, "Gnome", false, "Guerrier", {18, 12, 12, 12, 12, 12}, true, ""},
+        {"19 après ajustement", {18, 12, 12, 12, 12, 12}, "Gnome", true, "Guerrier", {19, 12, 12, 12, 12, 12}, false, ""},
+        {"paladin de la feuille", {18, 12, 12, 12, 12, 9}, "Humain", true, "Paladin", {18, 12, 12, 12, 12, 9}, true,
+         "Paladin demande Sagesse 13 (12), Charisme 17 (9)."},
+        {"paladin permis", {18, 12, 9, 12, 13, 17}, "Humain", false, "Paladin", {18, 12, 9, 12, 13, 17}, true, ""},
+        // The minimums hold on the adjusted scores: the hobbit's Force 9 - 1.
+        {"minimum manqué après ajustement", {9, 12, 12, 12, 12, 12}, "Hobbit", true, "Guerrier", {8, 13, 12, 12, 12, 12},
+         false, "Guerrier demande Force 9 (8)."},
+        {"multiclasse", {8, 8, 12, 9, 9, 9}, "Nain", true, "Guerrier-Voleur", {8, 8, 13, 9, 9, 8}, false,
+         "Guerrier demande Force 9 (8) ; Voleur demande Dextérité 9 (8)."},
+        {"classe que la race ne prend pas", {12, 12, 12, 12, 13, 17}, "Nain", true, "Paladin", {12, 12, 13, 12, 13, 16},
+         false, "Un Nain ne peut être Paladin."},
+        {"race sans classes", {12, 12, 12, 12, 12, 12}, "Elfe", true, "", {12, 12, 12, 12, 12, 12}, false,
+         "La race de la feuille, Elfe, n'est pas permise."},
+        {"sans race", {18, 18, 3, 3, 3, 3}, "", true, "Guerrier", {18, 18, 3, 3, 3, 3}, true, ""},
+        {"sans race ni classe", {18, 18, 18, 18, 18, 18}, "", true, "", {18, 18, 18, 18, 18, 18}, false, ""},
+        {"sans race, classe manquée", {8, 18, 18, 18, 18, 18}, "", true, "Guerrier", {8, 18, 18, 18, 18, 18}, false,
+         "Guerrier demande Force 9 (8)."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const DecisionDuTirage d = DecideTirage(&e, c.tires, {c.race, c.classe, c.raceDeLaFeuille});
+        EXPECT_EQ(d.ajustes, c.ajustes);
+        EXPECT_EQ(d.forceExceptionnelle, c.forceExceptionnelle);
+        EXPECT_EQ(d.refus, c.refus);
+    }
+    // Without the requirements nothing is checked nor adjusted.
+    const DecisionDuTirage sans = DecideTirage(nullptr, {18, 18, 12, 9, 9, 9}, {"Nain", "Paladin", true});
+    EXPECT_EQ(sans, (DecisionDuTirage{{18, 18, 12, 9, 9, 9}, true, ""}));
 }

@@ -245,3 +245,36 @@ TEST(Tirage, AppliqueAuPersonnage)
     attendu.extra = "";
     EXPECT_EQ(p, attendu);
 }
+
+// Method VI: a die that no ability can take without passing 18 may stay
+// aside; every other die must be given.
+TEST(Tirage, MethodeVIUnDeQuiNeTientNullePart)
+{
+    struct Cas { QList<int> des; QList<int> destinations; QList<bool> horsDeTout; std::optional<Scores> scores; };
+    const QList<int> chacun = {Force, Dexterite, Constitution, Intelligence, Sagesse, Charisme, -1};
+    const Cas cas[] = {
+        // 8 + 6 + 5 = 19: the 5 has nowhere to go.
+        {{6, 6, 6, 6, 6, 6, 5}, chacun, {false, false, false, false, false, false, true}, Scores{14, 14, 14, 14, 14, 14}},
+        {{6, 6, 6, 6, 6, 6, 6}, chacun, {false, false, false, false, false, false, true}, Scores{14, 14, 14, 14, 14, 14}},
+        // The 4 would fit on any of them: it must be given.
+        {{6, 6, 6, 6, 6, 6, 4}, chacun, {false, false, false, false, false, false, false}, std::nullopt},
+        // Charisme still at 8 could take the 6: not aside.
+        {{6, 6, 6, 6, 6, 6, 6}, {Force, Dexterite, Constitution, Intelligence, Sagesse, -1, -1},
+         {false, false, false, false, false, false, false}, std::nullopt},
+        {{6, 5, 4, 3, 2, 1, 6}, {Force, Dexterite, Force, Sagesse, Sagesse, Sagesse, Charisme},
+         QList<bool>(7, false), Scores{18, 13, 8, 8, 14, 14}},
+    };
+    for (const Cas& c : cas) {
+        DesFixes des{c.des + QList<int>{1, 1, 1}};
+        const JetsDeMethode vi = LanceMethode(MethodeTirage::VI, des.lance());
+        QList<bool> horsDeTout;
+        for (qsizetype d = 0; d < 7; ++d)
+            horsDeTout.append(EstHorsDeTout(vi, c.destinations, d));
+        EXPECT_EQ(horsDeTout, c.horsDeTout) << c.des.last();
+        EXPECT_EQ(ScoresComplets(vi, c.destinations), c.scores) << c.des.last();
+    }
+    // Only method VI leaves a value aside.
+    DesFixes desIII{QList<int>(21, 6)};
+    const JetsDeMethode III = LanceMethode(MethodeTirage::III, desIII.lance());
+    EXPECT_FALSE(EstHorsDeTout(III, {Force, Dexterite, Constitution, Intelligence, Sagesse, -1}, 5));
+}

@@ -245,3 +245,125 @@ TEST_F(FenetreTirage, SansFichierIlTireQuandMeme)
     avecDialogue([&] { t = f->Tire(actuel); }, [&](QWidget*) { controle<QPushButton>("ButtonAnnuler")->click(); });
     EXPECT_FALSE(t.has_value());
 }
+
+// The race and class the roll works with are the ones picked, else the
+// sheet's: one the rolled scores forbid is said under the picks, and the
+// roll cannot be applied until a pick the rules allow.
+TEST_F(FenetreTirage, RaceOuClasseDeLaFeuilleInterdite)
+{
+    struct Cas {
+        const char* race;
+        const char* classe;
+        std::deque<int> des;   // Method I, then the Beauté
+        const char* refus;
+    };
+    const Cas cas[] = {
+        {"Nain", "Guerrier", {6, 6, 6, 6, 6, 6, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4},
+         "La race de la feuille, Nain, n'est pas permise : Dextérité 18 (au plus 17)."},
+        {"Hobbit", "Guerrier", {6, 6, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 4, 4, 4, 4, 4, 4},
+         "La race de la feuille, Hobbit, n'est pas permise : Sagesse 18 (au plus 17)."},
+        {"Humain", "Paladin", {6, 6, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3, 3, 4, 4, 4},
+         "Paladin demande Sagesse 13 (12), Charisme 17 (9)."},
+    };
+    cree(QDir(DossierDonnees()).filePath("Exigences.dat"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.race);
+        Personnage feuille = perso(c.classe, {"1"});
+        feuille.race = c.race;
+        des.file = c.des;
+        std::optional<Tirage> t;
+        avecDialogue([&] { t = f->Tire(feuille); }, [&](QWidget* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_EQ(texte("LabelRefus"), c.refus);
+            EXPECT_TRUE(controle<QLabel>("LabelRefus")->isVisible());
+            EXPECT_FALSE(controle<QPushButton>("ButtonAppliquer")->isEnabled());
+            QTest::keyClick(f.get(), Qt::Key_A, Qt::AltModifier);   // nothing
+            EXPECT_TRUE(f->isVisible());
+            // A human fighter: allowed, and applied.
+            auClavier(Qt::Key_R, {Qt::Key_Home, Qt::Key_Down});
+            EXPECT_EQ(controle<QComboBox>("ComboRaceTirage")->currentText(), "Humain");
+            auClavier(Qt::Key_L, {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down});
+            EXPECT_EQ(controle<QComboBox>("ComboClasseTirage")->currentText(), "Guerrier");
+            EXPECT_EQ(texte("LabelRefus"), "");
+            EXPECT_TRUE(controle<QPushButton>("ButtonAppliquer")->isEnabled());
+            QTest::keyClick(f.get(), Qt::Key_A, Qt::AltModifier);
+            attendFermeture();
+        });
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(t->race, "Humain");
+        EXPECT_EQ(t->classe, "Guerrier");
+        EXPECT_EQ(t->force, "18");
+        EXPECT_FALSE(t->extra.isEmpty());
+    }
+}
+
+// The sheet's race allowed: its adjustments and its limits hold without a
+// pick; a hobbit fighter's 18 becomes 17, and no percentile is rolled.
+TEST_F(FenetreTirage, RaceDeLaFeuillePermiseAjusteSansChoix)
+{
+    cree(QDir(DossierDonnees()).filePath("Exigences.dat"));
+    Personnage feuille = perso("Guerrier", {"1"});
+    feuille.race = "Hobbit";
+    des.file = {6, 6, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 6, 6, 4, 4, 4, 4, 4, 4};
+    std::optional<Tirage> t;
+    avecDialogue([&] { t = f->Tire(feuille); }, [&](QWidget* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        auClavier(Qt::Key_R, {Qt::Key_Home});   // "—": the sheet's race
+        EXPECT_EQ(controle<QComboBox>("ComboRaceTirage")->currentText(), "—");
+        EXPECT_EQ(texte("LabelAjusteForce"), "17");
+        EXPECT_EQ(texte("LabelAjusteDexterite"), "13");
+        EXPECT_TRUE(controle<QPushButton>("ButtonAppliquer")->isEnabled());
+        QTest::keyClick(f.get(), Qt::Key_A, Qt::AltModifier);
+        attendFermeture();
+    });
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(*t, (Tirage{"17", "13", "12", "12", "17", "12", "12", "", std::nullopt, QString("Guerrier")}));
+    EXPECT_FALSE(des.faces.contains(100));
+}
+
+// Method VI with six 6 and a 5: once each ability holds a 6, the 5 has
+// nowhere to go; it stays aside and the roll applies.
+TEST_F(FenetreTirage, MethodeVIUnDeResteDeCote)
+{
+    cree(QDir(DossierDonnees()).filePath("Exigences.dat"));
+    std::optional<Tirage> t;
+    avecDialogue([&] { t = f->Tire(actuel); }, [&](QWidget* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        des.file = {6, 6, 6, 6, 6, 6, 5, 4, 4, 4};
+        choisit(controle<QComboBox>("ComboMethode"), NomsDesMethodes()[5]);
+        const Qt::Key touches[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6};
+        for (Qt::Key k : touches)
+            auClavier(k, {Qt::Key_Down});   // the first ability still free
+        EXPECT_EQ(articles("ComboDe7"), QStringList{"non placé"});
+        EXPECT_EQ(texte("LabelTireCharisme"), "14");
+        EXPECT_TRUE(controle<QPushButton>("ButtonAppliquer")->isEnabled());
+        QTest::keyClick(f.get(), Qt::Key_A, Qt::AltModifier);
+        attendFermeture();
+    });
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(*t, (Tirage{"14", "14", "14", "14", "14", "14", "12", "", QString("Humain"), QString("Mage")}));
+}
+
+// The requirements the program read at start: the dialog reads no file of
+// its own; a failure given is told once, in the error box, at the first
+// showing.
+TEST_F(FenetreTirage, ExigencesLuesAuDemarrage)
+{
+    DossierTemporaire dossier;
+    cree(dossier.chemin("Exigences.dat"));   // not there: never read
+    f->FixeExigences(std::make_shared<const Exigences>(ChargeExigences(QDir(DossierDonnees()).filePath("Exigences.dat"))),
+                     QString());
+    avecDialogue([&] { f->Tire(actuel); }, [&](QWidget*) {
+        EXPECT_TRUE(controle<QComboBox>("ComboRaceTirage")->isEnabled());
+        EXPECT_EQ(controle<QComboBox>("ComboRaceTirage")->currentText(), "Humain");
+    });
+    EXPECT_TRUE(PlateformeScriptee::courante().boites.empty());
+
+    cree(dossier.chemin("Exigences.dat"));
+    f->FixeExigences(nullptr, "Index liste hors bornes");
+    for (int fois = 0; fois < 2; ++fois)
+        avecDialogue([&] { f->Tire(actuel); },
+                     [&](QWidget*) { EXPECT_FALSE(controle<QComboBox>("ComboRaceTirage")->isEnabled()); });
+    ASSERT_EQ(PlateformeScriptee::courante().boites.size(), 1u);
+    EXPECT_EQ(PlateformeScriptee::courante().boites[0].texte, "Index liste hors bornes");
+}
