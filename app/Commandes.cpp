@@ -139,13 +139,22 @@ void TravailExperience(const Fenetres& f)
     ouvert.Change(QStringLiteral("l'expérience gagnée"), [&p](EtatPersonnage& e) { e.fiche.personnage = p; });
 }
 
+// Every remark on the character: the races and classes, then its
+// experience against its levels when the table could be read.
+QStringList Remarques(const PersonnageOuvert& ouvert)
+{
+    const Personnage& p = ouvert.Fiche().personnage;
+    QStringList remarques = RemarquesSurLesRegles(p, *ouvert.Regles);
+    if (ouvert.TableXP)
+        remarques += RemarquesSurLExperience(p, *ouvert.TableXP);
+    return remarques;
+}
+
 // The rules' line of the sheet, from the character as it is now.
 void MontreEtatDesRegles(const Fenetres& f)
 {
     const PersonnageOuvert& ouvert = *f.Ouvert;
-    f.PersoForm->FixeEtatDesRegles(ouvert.Regles
-                                       ? EtatDesRegles(RemarquesSurLesRegles(ouvert.Fiche().personnage, *ouvert.Regles).size())
-                                       : EtatDesReglesIllisibles());
+    f.PersoForm->FixeEtatDesRegles(ouvert.Regles ? EtatDesRegles(Remarques(ouvert).size()) : EtatDesReglesIllisibles());
 }
 
 // "&Vérifier les règles...": every remark on the character, or why the
@@ -155,7 +164,7 @@ void TravailRemarques(const Fenetres& f)
     const PersonnageOuvert& ouvert = *f.Ouvert;
     QStringList lignes;
     if (ouvert.Regles)
-        lignes = RemarquesSurLesRegles(ouvert.Fiche().personnage, *ouvert.Regles);
+        lignes = Remarques(ouvert);
     else
         lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + ouvert.FichierDonnees(NomFichierExigences) +
                       QStringLiteral(" est illisible."),

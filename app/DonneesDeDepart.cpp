@@ -6,6 +6,7 @@
 #include "UnitFormSortsDeMage.h"
 
 #include "Echec.h"
+#include "Experience.h"
 
 #include <QDir>
 
@@ -21,6 +22,12 @@ DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString&
         lu.exigences = ChargeExigences(d.filePath(NomFichierExigences));
     } catch (const Echec& e) {
         lu.echecExigences = e.texte();
+    }
+    try {
+        ListeTexte xp = ListeTexte::charge(d.filePath(QStringLiteral("XP.dat")));
+        VerifieTableXP(xp);
+        lu.tableXP = std::move(xp);
+    } catch (const Echec&) {
     }
     return lu;
 }

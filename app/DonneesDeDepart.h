@@ -25,6 +25,9 @@ struct DonneesDeDepart {
     std::optional<Exigences> exigences;
     // Why they could not be read ("Ne peut ouvrir le fichier ...").
     QString echecExigences;
+    // The experience table, read whole, for the same line; none when it
+    // cannot be read (the commands that need it then say why).
+    std::optional<ListeTexte> tableXP;
 };
 
 DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString& dossierProgramme);

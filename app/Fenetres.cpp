@@ -152,6 +152,8 @@ Fenetres CreeFenetres(TPersoForm& persoForm)
     if (lu.exigences)
         ouvert.Regles = std::make_shared<const Exigences>(std::move(*lu.exigences));
     ouvert.EchecRegles = std::move(lu.echecExigences);
+    if (lu.tableXP)
+        ouvert.TableXP = std::make_shared<const ListeTexte>(std::move(*lu.tableXP));
     FichePersonnage depart;
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")
     ouvert.Remplace(depart, PersonnageOuvert::Origine::Nouveau, QString(), true);

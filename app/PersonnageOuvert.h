@@ -138,6 +138,8 @@ public:
     // why they could not be.
     std::shared_ptr<const Exigences> Regles;
     QString EchecRegles;
+    // The experience table, read once at start, for the same remarks.
+    std::shared_ptr<const ListeTexte> TableXP;
     // The spell catalogue with its marks, and the character's spells the
     // marks were last made for: when the spells change otherwise than by
     // the spell window (an undo, another character), the marks are made

@@ -167,6 +167,31 @@ Personnage AppliqueProgres(Personnage p, const std::vector<ProgresDeClasse>& pro
     return p;
 }
 
+void VerifieTableXP(const ListeTexte& xp)
+{
+    for (ClasseDeBase classe : ClassesDeBase)
+        NiveauAtteint(xp, classe, 0);
+}
+
+QStringList RemarquesSurLExperience(const Personnage& p, const ListeTexte& xp)
+{
+    QStringList remarques;
+    const std::vector<ClasseDeBase> classes = classesDe(p);
+    for (std::size_t k = 0; k < classes.size() && k < 3; ++k) {
+        const QString& experience = p.experiences[k];
+        if (experience.isEmpty() || !EstEntierEntre(p.niveaux[k], 1, NiveauMaximum))
+            continue;
+        const int niveau = EntierOuDefaut(p.niveaux[k]);
+        const int atteint = NiveauAtteint(xp, classes[k], experienceDe(experience));
+        if (atteint != niveau)
+            remarques.append(QStringLiteral("%1 : %2 XP donnent le niveau %3, la feuille dit %4.")
+                                 .arg(NomDeClasse(classes[k]), experience)
+                                 .arg(atteint)
+                                 .arg(niveau));
+    }
+    return remarques;
+}
+
 QStringList DecritProgres(const std::vector<ProgresDeClasse>& progres)
 {
     QStringList lignes;

@@ -72,6 +72,16 @@ std::vector<ProgresDeClasse> Progresse(const Personnage& p, const ListeTexte& xp
 // holds none).
 Personnage AppliqueProgres(Personnage p, const std::vector<ProgresDeClasse>& progres);
 
+// The experience table read whole: every class's section is there, or it
+// throws Echec "Index liste hors bornes".
+void VerifieTableXP(const ListeTexte& xp);
+
+// Where a class's experience and its level disagree, one remark each
+// ("Guerrier : 12500 XP donnent le niveau 5, la feuille dit 4."). Nothing
+// for a class whose experience is empty or whose level is no number from 1
+// to 20 (the entry checks report that). `xp` is a checked table.
+QStringList RemarquesSurLExperience(const Personnage& p, const ListeTexte& xp);
+
 // The lines that tell the award, one per class and one per level gained:
 // "Guerrier : 1000 XP, niveau 1 → 3000 XP, niveau 2" and
 // "  niveau 2 : d10 : 7, Constitution +2 : +9".

@@ -13,6 +13,7 @@
 #include "UnitFormNotes.h"
 #include "UnitFormPourcentage.h"
 #include "UnitFormPreview.h"
+#include "UnitFormExperience.h"
 #include "UnitFormRemarques.h"
 #include "UnitFormSortsDeMage.h"
 #include "UnitFormSpheres.h"
@@ -136,7 +137,7 @@ TEST(Accessibilite, ChaqueControleDeChaqueFenetreEstNomme)
     const std::vector<QWidget*> fenetres = {
         t.persoForm.get(), &f.FormNWP(), &f.FormArmes(), &f.FormTalentsVoleur(), &f.FormTalentsBarde(),
         &f.FormSpheres(), &f.FormSortsDeMage(), &f.FormPourcentage(), &f.FormNouveauSortDeMage(), &f.FormNotes(),
-        &f.FormChoixImpression(), &f.FormPreview(), &f.FormRemarques()};
+        &f.FormChoixImpression(), &f.FormPreview(), &f.FormRemarques(), &f.FormExperience()};
     for (QWidget* w : fenetres) {
         if (w != t.persoForm.get())
             w->show();
@@ -388,7 +389,7 @@ TEST(Accessibilite, AucuneLettreSouligneeEnDouble)
     const std::vector<QWidget*> fenetres = {
         t.persoForm.get(), &f.FormNWP(), &f.FormArmes(), &f.FormTalentsVoleur(), &f.FormTalentsBarde(),
         &f.FormSpheres(), &f.FormSortsDeMage(), &f.FormPourcentage(), &f.FormNouveauSortDeMage(), &f.FormNotes(),
-        &f.FormChoixImpression(), &f.FormPreview(), &f.FormRemarques()};
+        &f.FormChoixImpression(), &f.FormPreview(), &f.FormRemarques(), &f.FormExperience()};
     auto lettre = [](const QString& texte) -> QChar {
         for (qsizetype k = 0; k + 1 < texte.size(); ++k) {
             if (texte[k] != u'&')

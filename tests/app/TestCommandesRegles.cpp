@@ -139,3 +139,19 @@ TEST(CommandesRegles, ExigencesIllisibles)
                                  "Index liste hors bornes"}));
     EXPECT_TRUE(PlateformeScriptee::courante().boites.empty());
 }
+
+// The experience typed beside a level that it does not give is one remark
+// more; the level mended, none.
+TEST(CommandesRegles, LExperienceEtLeNiveau)
+{
+    PlateformeScriptee::remiseAZero();
+    ProgrammeDeTest t;
+    TPersoForm& p = t.p();
+    choisit(p.ComboClasse, "Guerrier");
+    tape(p.EditNiveau1, "4");
+    tape(p.EditExperience1, "16000");
+    EXPECT_EQ(p.ButtonRegles->text(), "1 remarque sur les règles");
+    EXPECT_EQ(remarquesParF7(t), QStringList{"Guerrier : 16000 XP donnent le niveau 5, la feuille dit 4."});
+    tape(p.EditNiveau1, "5");
+    EXPECT_EQ(p.ButtonRegles->text(), "Conforme aux règles");
+}

@@ -178,3 +178,31 @@ TEST(Experience, LigneDuResume)
     ResumeClasseRace(p, {}, ListeTexte(QStringList{"x"}), xpLivre(), avec);
     EXPECT_TRUE(avec.contains("Expérience : 12500 (Guerrier), 8000 (Mage)"));
 }
+
+// The companion's remark where a class's experience and level disagree;
+// nothing where the experience is empty or the level is no level.
+TEST(Experience, RemarquesSurLExperience)
+{
+    const ListeTexte xp = xpLivre();
+    struct Cas {
+        const char* classe;
+        QStringList niveaux;
+        std::array<QString, 3> experiences;
+        QStringList remarques;
+    };
+    const Cas cas[] = {
+        {"Guerrier", {"4"}, {"16000", "", ""}, {"Guerrier : 16000 XP donnent le niveau 5, la feuille dit 4."}},
+        {"Guerrier", {"4"}, {"8000", "", ""}, {}},
+        {"Guerrier", {"4"}, {"15999", "", ""}, {}},
+        {"Guerrier", {"4"}, {"", "", ""}, {}},
+        {"Guerrier", {"x"}, {"16000", "", ""}, {}},
+        {"Guerrier-Mage", {"2", "3"}, {"2000", "2500", ""}, {"Mage : 2500 XP donnent le niveau 2, la feuille dit 3."}},
+    };
+    for (const Cas& c : cas) {
+        Personnage p = perso(c.classe, c.niveaux);
+        p.experiences = c.experiences;
+        EXPECT_EQ(RemarquesSurLExperience(p, xp), c.remarques) << c.classe << " " << c.experiences[0].toStdString();
+    }
+    EXPECT_NO_THROW(VerifieTableXP(xp));
+    EXPECT_THROW(VerifieTableXP(ListeTexte(QStringList{"Guerrier", "1"})), Echec);
+}
