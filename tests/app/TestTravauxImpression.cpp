@@ -241,6 +241,8 @@ TEST_F(TravauxImpression, LeChoixDesPagesEtSesControles)
         EXPECT_EQ(static_cast<QCheckBox*>(c.controle)->text(), c.texte);
     }
     EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->text(), "Choisissez la ou les pages à imprimer...");
+    // What to do, said as the dialog opens.
+    EXPECT_EQ(choix()->accessibleDescription(), "Choisissez la ou les pages à imprimer...");
     EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->palette().color(QPalette::WindowText), RougeLisible(choix()->palette()));
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn1")->toolTip(), "Impression des pages sélectionnées");
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn2")->toolTip(), "Abandon de l'impression");
