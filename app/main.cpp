@@ -1,5 +1,6 @@
 #include "Commandes.h"
 #include "CommandesFichier.h"
+#include "EchelleDesPolices.h"
 #include "Fenetres.h"
 #include "LigneDeCommande.h"
 #include "Niveaux.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
     case LigneDeCommande::Demande::Lancer: break;
     }
 
+    // Larger fonts grow the whole window, not the text alone.
+    SuitLaTailleDesPolices();
     QApplication application(argc, argv);
     // Each run rolls its own dice.
     Hasard::Seme();
