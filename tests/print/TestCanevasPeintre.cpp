@@ -175,7 +175,9 @@ TEST(CanevasPeintre, TheDetailsOfAFailedSpellAreStruckThroughOnTheDevice)
             EXPECT_LT(trait, t.cellule.width() / 2) << t.texte.toStdString();
         }
     }
-    EXPECT_EQ(barres, (QStringList{"1 tour", "3 rounds", "10 m", "Une cible", "V, S, M"}));
+    // Every detail struck, in order; a cell may break its text in two where
+    // the system's font is a pixel wider (Windows' own Times New Roman).
+    EXPECT_EQ(barres.join(u' ').simplified(), "1 tour 3 rounds 10 m Une cible V, S, M");
     EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const auto& t) { return t.texte == "51 %"; }));
 }
 
