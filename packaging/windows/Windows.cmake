@@ -40,28 +40,43 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENCE.txt ${CMAKE_CURRENT_BINARY_DIR
 # Qt's and MinGW's, and none other; Windows' own (not found in these
 # folders) stay out.
 find_program(VARDEL_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
+find_program(VARDEL_STRIP NAMES x86_64-w64-mingw32-strip REQUIRED)
 install(CODE "
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${VARDEL_OBJDUMP}\")
-  file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES \"$<TARGET_FILE:vardel>\"
-    MODULES \"${VARDEL_QT_WINDOWS_PLUGINS}/platforms/qwindows.dll\"
-            \"${VARDEL_QT_WINDOWS_PLUGINS}/platforms/qoffscreen.dll\"
-            \"${VARDEL_QT_WINDOWS_PLUGINS}/styles/qwindowsvistastyle.dll\"
-    DIRECTORIES \"${VARDEL_QT_WINDOWS_BIN}\" ${VARDEL_MINGW_DLL}
-    PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
-    RESOLVED_DEPENDENCIES_VAR vardel_dll
-    UNRESOLVED_DEPENDENCIES_VAR vardel_systeme)
-  foreach(dll IN LISTS vardel_systeme)
-    string(TOLOWER \"\${dll}\" nom)
-    if(nom MATCHES \"^(qt6|lib)\")
-      message(FATAL_ERROR \"DLL introuvable : \${dll}\")
+  set(a_lire \"$<TARGET_FILE:vardel>\"
+             \"${VARDEL_QT_WINDOWS_PLUGINS}/platforms/qwindows.dll\"
+             \"${VARDEL_QT_WINDOWS_PLUGINS}/platforms/qoffscreen.dll\"
+             \"${VARDEL_QT_WINDOWS_PLUGINS}/styles/qwindowsvistastyle.dll\")
+  set(dossiers \"${VARDEL_QT_WINDOWS_BIN}\" ${VARDEL_MINGW_DLL})
+  set(prises)
+  while(a_lire)
+    list(POP_FRONT a_lire binaire)
+    execute_process(COMMAND \"${VARDEL_OBJDUMP}\" -p \"\${binaire}\" OUTPUT_VARIABLE sortie RESULT_VARIABLE etat)
+    if(NOT etat EQUAL 0)
+      message(FATAL_ERROR \"objdump ne lit pas \${binaire}\")
     endif()
-  endforeach()
-  foreach(dll IN LISTS vardel_dll)
-    file(INSTALL \"\${dll}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\")
-  endforeach()
+    string(REGEX MATCHALL \"DLL Name: [^\\r\\n]+\" importees \"\${sortie}\")
+    foreach(ligne IN LISTS importees)
+      string(REGEX REPLACE \"^DLL Name: \" \"\" dll \"\${ligne}\")
+      list(FIND prises \"\${dll}\" deja)
+      if(NOT deja EQUAL -1)
+        continue()
+      endif()
+      foreach(dossier IN LISTS dossiers)
+        if(EXISTS \"\${dossier}/\${dll}\")
+          list(APPEND prises \"\${dll}\")
+          list(APPEND a_lire \"\${dossier}/\${dll}\")
+          file(INSTALL \"\${dossier}/\${dll}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\")
+          # MinGW's runtime comes with its symbols: not what users need.
+          execute_process(COMMAND \"${VARDEL_STRIP}\" --strip-unneeded \"\${CMAKE_INSTALL_PREFIX}/bin/\${dll}\")
+          break()
+        endif()
+      endforeach()
+      list(FIND prises \"\${dll}\" deja)
+      if(deja EQUAL -1 AND dll MATCHES \"^(Qt6|lib)\")
+        message(FATAL_ERROR \"DLL introuvable : \${dll} (importée par \${binaire})\")
+      endif()
+    endforeach()
+  endwhile()
 ")
 
 # The packages: the portable archive and the installer.
@@ -148,7 +163,6 @@ endfunction()
 vardel_remplace("  RequestExecutionLevel admin\n" "\
   !define MULTIUSER_EXECUTIONLEVEL Highest
   !define MULTIUSER_MUI
-  !define MULTIUSER_INSTALLMODE_COMMANDLINE
   !define MULTIUSER_USE_PROGRAMFILES64
   !define MULTIUSER_INSTALLMODE_INSTDIR \"Vardel\"
   !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"
