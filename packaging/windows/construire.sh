@@ -15,7 +15,7 @@ ici="$racine/packaging/windows"
 sortie="$racine/build-windows"
 
 paquets=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-translations-l10n
-         g++-mingw-w64-x86-64-posix googletest wine64 nsis xz-utils fonts-liberation2)
+         g++-mingw-w64-x86-64-posix googletest wine64 nsis xz-utils fonts-liberation2 xvfb imagemagick x11-utils)
 manquants=()
 for p in "${paquets[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
@@ -43,6 +43,9 @@ cmake --build "$sortie/vardel" -j "$(nproc)"
 
 if [ -z "${VARDEL_SANS_TESTS:-}" ]; then
     VARDEL_QT_DOSSIER="$qt" "$ici/tester-sous-wine.sh" "$sortie/vardel"
+    # The shipped folder starts with the real windows platform, on its own
+    # data, with a character (Elminster, a Clerc-Guerrier-Mage).
+    VARDEL_QT_DOSSIER="$qt" "$ici/essai-demarrage.sh" "$sortie/vardel" "$ici/essai/Elminster.vdl"
 fi
 
 (cd "$sortie/vardel" && cpack -C Release)
