@@ -180,6 +180,13 @@ vardel_remplace_entre("Function un.onInit\n" "FunctionEnd" "Function un.onInit\n
 # A previous installation is looked for where either mode puts it.
 vardel_remplace("  ReadRegStr $0 HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"UninstallString\"\n"
                 "  ReadRegStr $0 HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"UninstallString\"\n  StrCmp $0 \"\" 0 +2\n  ReadRegStr $0 HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"UninstallString\"\n")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${vardel_texte}")
+# A 64-bit installer for a 64-bit program (NSIS's amd64 stubs): it needs
+# no 32-bit layer of Windows (nor of Wine).
+# (After the first line, which starts with the file's byte order mark.)
+string(FIND "${vardel_texte}" "\n" fin_premiere_ligne)
+math(EXPR fin_premiere_ligne "${fin_premiere_ligne} + 1")
+string(SUBSTRING "${vardel_texte}" 0 ${fin_premiere_ligne} premiere_ligne)
+string(SUBSTRING "${vardel_texte}" ${fin_premiere_ligne} -1 reste)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${premiere_ligne}Target amd64-unicode\n${reste}")
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis ${CMAKE_MODULE_PATH})
 include(CPack)
