@@ -7,7 +7,8 @@
 # VARDEL_QT_WINDOWS, or built from Debian's source). The SVG renderers are
 # built natively first: Qt for Windows has no Svg module. Missing Debian
 # packages are installed, as root or through sudo.
-#   VARDEL_SANS_TESTS=1  skips the tests under Wine
+#   VARDEL_SANS_TESTS=1  skips the tests under Wine (the test programs, the
+#                        start-up check, the installer's check)
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -49,4 +50,7 @@ if [ -z "${VARDEL_SANS_TESTS:-}" ]; then
 fi
 
 (cd "$sortie/vardel" && cpack -C Release)
+if [ -z "${VARDEL_SANS_TESTS:-}" ]; then
+    "$ici/essai-installateur.sh" "$sortie/vardel"/vardel-*-windows-x86_64-installation.exe "$ici/essai/Elminster.vdl"
+fi
 ls -l "$sortie/vardel"/vardel-*-windows-x86_64.zip "$sortie/vardel"/vardel-*-windows-x86_64-installation.exe
