@@ -39,9 +39,13 @@ for s in linux windows; do
     # the text's.
     pdftotext "$travail/$s.pdf" - | tr -s '[:space:]' '\n' >"$travail/$s.txt"
 done
-if ! diff -u "$travail/linux.info" "$travail/windows.info" || ! diff -u "$travail/linux.txt" "$travail/windows.txt" >"$travail/textes.diff"; then
+pareils=1
+diff -u "$travail/linux.info" "$travail/windows.info" >"$travail/pages.diff" || pareils=""
+diff -u "$travail/linux.txt" "$travail/windows.txt" >"$travail/textes.diff" || pareils=""
+if [ -z "$pareils" ]; then
     echo "Les PDF de Linux et de Windows diffèrent ($travail) :" >&2
-    head -n 40 "$travail/textes.diff" >&2 || true
+    cat "$travail/pages.diff" >&2
+    head -n 30 "$travail/textes.diff" >&2
     exit 1
 fi
 echo "PDF de Linux et de Windows : mêmes pages, mêmes textes ($(grep Pages "$travail/linux.info" | tr -s ' '))."
