@@ -42,15 +42,15 @@ cmake --build "$sortie/outils" -j "$(nproc)"
     -DCMAKE_BUILD_TYPE=Release -DVARDEL_TESTS=ON -DVARDEL_OUTILS_HOTE="$sortie/outils" >/dev/null
 cmake --build "$sortie/vardel" -j "$(nproc)"
 
+# The two files first: the checks below judge them, and a failure leaves
+# them there to look at.
+(cd "$sortie/vardel" && cpack -C Release)
+
 if [ -z "${VARDEL_SANS_TESTS:-}" ]; then
     VARDEL_QT_DOSSIER="$qt" "$ici/tester-sous-wine.sh" "$sortie/vardel"
     # The shipped folder starts with the real windows platform, on its own
     # data, with a character (Elminster, a Clerc-Guerrier-Mage).
     VARDEL_QT_DOSSIER="$qt" "$ici/essai-demarrage.sh" "$sortie/vardel" "$ici/essai/Elminster.vdl"
-fi
-
-(cd "$sortie/vardel" && cpack -C Release)
-if [ -z "${VARDEL_SANS_TESTS:-}" ]; then
     "$ici/essai-installateur.sh" "$sortie/vardel"/vardel-*-windows-x86_64-installation.exe "$ici/essai/Elminster.vdl"
 fi
 ls -l "$sortie/vardel"/vardel-*-windows-x86_64.zip "$sortie/vardel"/vardel-*-windows-x86_64-installation.exe

@@ -2,6 +2,7 @@
 #include "PageDeDessin.h"
 #include "Pages.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -140,6 +141,18 @@ int PlusLongTraitAuMilieu(const QImage& image, const QRect& r)
     return plusLong;
 }
 
+// The faces the pages name are found on the system, as on paper: without
+// them every glyph would be drawn as a box, and the pages laid out with
+// the boxes' widths.
+TEST(CanevasPeintre, TheFacesOfThePagesAreFound)
+{
+    for (const QString& nom : {TimesNewRoman, Arial}) {
+        QFont police(nom);
+        police.setPointSize(12);
+        EXPECT_FALSE(QFontInfo(police).family().isEmpty()) << nom;
+    }
+}
+
 TEST(CanevasPeintre, TheDetailsOfAFailedSpellAreStruckThroughOnTheDevice)
 {
     // A failed spell of level 1 in the spellbook's table, on a paper-like
@@ -175,9 +188,7 @@ TEST(CanevasPeintre, TheDetailsOfAFailedSpellAreStruckThroughOnTheDevice)
             EXPECT_LT(trait, t.cellule.width() / 2) << t.texte.toStdString();
         }
     }
-    // Every detail struck, in order; a cell may break its text in two where
-    // the system's font is a pixel wider (Windows' own Times New Roman).
-    EXPECT_EQ(barres.join(u' ').simplified(), "1 tour 3 rounds 10 m Une cible V, S, M");
+    EXPECT_EQ(barres, (QStringList{"1 tour", "3 rounds", "10 m", "Une cible", "V, S, M"}));
     EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const auto& t) { return t.texte == "51 %"; }));
 }
 
