@@ -81,9 +81,11 @@ int main(int argc, char* argv[])
     }
     const bool sansFenetre = ligne.demande == LigneDeCommande::Demande::ExporterPDF;
     // The export shows no window and needs no display, unless told
-    // otherwise.
+    // otherwise: Windows' own platform, which always has its screen and
+    // finds the system's faces by name (its offscreen one does not), else
+    // the offscreen platform, which needs no display at all.
     if (sansFenetre && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "windows;offscreen");
     // Its standard error holds its own French messages: the toolkit's
     // notes to developers stay out, its critical failures do not.
     if (sansFenetre)

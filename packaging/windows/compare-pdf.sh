@@ -35,9 +35,17 @@ wineserver -w
 
 for s in linux windows; do
     pdfinfo "$travail/$s.pdf" | grep -E '^(Pages|Page size):' >"$travail/$s.info"
-    # Words in reading order: line breaks and spaces are the layout's, not
-    # the text's.
-    pdftotext "$travail/$s.pdf" - | tr -s '[:space:]' '\n' >"$travail/$s.txt"
+    # Each page's characters, whatever the order in which pdftotext reads
+    # the cells of a table or the spaces it sees between two glyphs: the
+    # same characters on the same pages.
+    pages="$(sed -n 's/^Pages: *//p' "$travail/$s.info")"
+    : >"$travail/$s.txt"
+    for p in $(seq 1 "$pages"); do
+        printf 'page %s : ' "$p" >>"$travail/$s.txt"
+        pdftotext -f "$p" -l "$p" "$travail/$s.pdf" - | tr -d '[:space:]' | grep -o . | LC_ALL=C sort | tr -d '\n' \
+            >>"$travail/$s.txt"
+        echo >>"$travail/$s.txt"
+    done
 done
 pareils=1
 diff -u "$travail/linux.info" "$travail/windows.info" >"$travail/pages.diff" || pareils=""
@@ -48,4 +56,4 @@ if [ -z "$pareils" ]; then
     head -n 30 "$travail/textes.diff" >&2
     exit 1
 fi
-echo "PDF de Linux et de Windows : mêmes pages, mêmes textes ($(grep Pages "$travail/linux.info" | tr -s ' '))."
+echo "PDF de Linux et de Windows : mêmes pages, mêmes caractères sur chaque page ($(grep Pages "$travail/linux.info" | tr -s ' '))."

@@ -1,6 +1,7 @@
 #include "CanevasPeintre.h"
 #include "PageDeDessin.h"
 #include "Pages.h"
+#include "PolicesDuSysteme.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -146,6 +147,8 @@ int PlusLongTraitAuMilieu(const QImage& image, const QRect& r)
 // the boxes' widths.
 TEST(CanevasPeintre, TheFacesOfThePagesAreFound)
 {
+    if (SansLesPolicesDuSysteme())
+        GTEST_SKIP() << MotifSansPolices;
     for (const QString& nom : {TimesNewRoman, Arial}) {
         QFont police(nom);
         police.setPointSize(12);
@@ -155,6 +158,8 @@ TEST(CanevasPeintre, TheFacesOfThePagesAreFound)
 
 TEST(CanevasPeintre, TheDetailsOfAFailedSpellAreStruckThroughOnTheDevice)
 {
+    if (SansLesPolicesDuSysteme())
+        GTEST_SKIP() << MotifSansPolices;
     // A failed spell of level 1 in the spellbook's table, on a paper-like
     // device of 300 dpi.
     DonneesImpression d;
