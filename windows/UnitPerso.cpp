@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -317,9 +318,36 @@ void TPersoForm::DisposeNiveaux()
         editsExperience_[k]->setAccessibleName(QStringLiteral("Expérience %1").arg(k + 1));
     }
     const QStringList parties = Classes::Parties(ComboClasse->currentText());
+    const std::size_t n = std::min<std::size_t>(3, static_cast<std::size_t>(parties.size()));
+    // Each part: its caption, its level, then its experience with the
+    // caption "XP". Where the system's font is wider than the design's and
+    // the three parts would not fit, the experience fields go without their
+    // caption (it shows inside the empty field instead) and closer together.
+    struct Mise {
+        bool legendeXP;
+        int ecart;
+    };
+    const auto largeurTotale = [&](Mise m) {
+        int x = 64;
+        for (std::size_t k = 0; k < n; ++k) {
+            x += labelsNiveau_[k]->fontMetrics().horizontalAdvance(parties[static_cast<qsizetype>(k)])
+               + LargeurChampNiveau + 11 + LargeurChampExperience;
+            if (m.legendeXP)
+                x += labelsExperience_[k]->width() + 3;
+            if (k + 1 < n)
+                x += m.ecart;
+        }
+        return x;
+    };
+    Mise mise{true, 14};
+    for (Mise essai : {Mise{true, 14}, Mise{false, 14}, Mise{false, 6}}) {
+        mise = essai;
+        if (largeurTotale(essai) <= PanelNiveau->width() - 3)
+            break;
+    }
     int x = 64;
     std::size_t k = 0;
-    for (; k < 3 && k < static_cast<std::size_t>(parties.size()); ++k) {
+    for (; k < n; ++k) {
         QLabel* l = labelsNiveau_[k];
         l->setText(parties[static_cast<qsizetype>(k)]);
         l->setEnabled(true);
@@ -337,15 +365,19 @@ void TPersoForm::DisposeNiveaux()
         x += largeur + LargeurChampNiveau + 11;
         QLabel* lx = labelsExperience_[k];
         QLineEdit* xp = editsExperience_[k];
-        lx->move(x, 7);
-        lx->show();
-        lx->setBuddy(xp);
+        lx->setVisible(mise.legendeXP);
+        lx->setBuddy(mise.legendeXP ? xp : nullptr);
+        xp->setPlaceholderText(mise.legendeXP ? QString() : QStringLiteral("XP"));
+        if (mise.legendeXP) {
+            lx->move(x, 7);
+            x += lx->width() + 3;
+        }
         if (!l->text().isEmpty())
             xp->setAccessibleName(QStringLiteral("Expérience de ") + l->text());
         xp->setEnabled(true);
-        xp->move(x + lx->width() + 3, 4);
+        xp->move(x, 4);
         xp->show();
-        x += lx->width() + 3 + LargeurChampExperience + 14;
+        x += LargeurChampExperience + mise.ecart;
     }
     // The fields no part owns, as the sheet's rule leaves them.
     const Personnage regle = RegleLaFiche(personnage());

@@ -110,7 +110,25 @@ TEST_F(FenetrePrincipale, PanneauDesNiveauxSuitLaClasse)
         EXPECT_TRUE(derniere->isVisible()) << c.toStdString();
         EXPECT_LE(derniere->geometry().right(), f->PanelNiveau->width() - 3) << c.toStdString();
     }
+    // A wider system font: the experience fields drop their caption, which
+    // shows inside the empty field, and every part still fits.
+    QFont large = f->PanelNiveau->font();
+    large.setPixelSize(19);
+    f->PanelNiveau->setFont(large);
+    for (const QString& c : Classes::Liste()) {
+        choisit(f->ComboClasse, c);
+        const int n = static_cast<int>(Classes::Parties(c).size());
+        QLineEdit* derniere = std::array{f->EditExperience1, f->EditExperience2, f->EditExperience3}[n - 1];
+        EXPECT_TRUE(derniere->isVisible()) << c.toStdString();
+        EXPECT_LE(derniere->geometry().right(), f->PanelNiveau->width() - 3) << c.toStdString();
+    }
+    EXPECT_FALSE(f->findChild<QLabel*>("LabelExperience1")->isVisible());
+    EXPECT_EQ(f->EditExperience1->placeholderText(), "XP");
+    EXPECT_EQ(f->EditExperience3->accessibleName(), "Expérience de " + f->LabelNiveau3->text());
+    f->PanelNiveau->setFont(f->font());
     classe("Guerrier-Mage-Voleur", {"4", "3", "3"});
+    EXPECT_TRUE(f->findChild<QLabel*>("LabelExperience1")->isVisible());
+    EXPECT_EQ(f->EditExperience1->placeholderText(), "");
     f->EditExperience3->setText("5000");
 
     choisit(f->ComboClasse, "Guerrier-Mage");
