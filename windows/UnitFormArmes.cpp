@@ -170,25 +170,14 @@ void TFormArmes::ListBoxArmesClick()
     const int i = ListBoxArmes->Courante();
     if (i < 0)
         return;
-    const QString ligne = ListBoxArmes->Texte(i);
-
-    if (CheckBoxSpecialiste->isChecked() && ListBoxArmes->EstMarquee(i)) {
-        // "Non" gives up any specialisation, also another weapon's.
-        const bool oui = boite(GenreBoite::Confirmation, QuestionSpecialisation(ligne), {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
-        FixeSpecialisation(oui ? ligne : QString());
-    }
-    if (specialisation_ == ligne && !ListBoxArmes->EstMarquee(i)) {
-        if (boite(GenreBoite::Confirmation, QuestionAbandonSpecialisation(ligne), {Bouton::Oui, Bouton::Non}) == Bouton::Oui)
-            FixeSpecialisation(QString());
-        else
-            ListBoxArmes->Marque(i);
-    }
-    if (PointsRestants() < 0) {
-        ListBoxArmes->Demarque(i);
-        if (specialisation_ == ligne)
-            FixeSpecialisation(QString());
+    const IssueClicArme issue = ClicArme(ListBoxArmes->Lignes(), {Marques(), specialisation_}, PointsArmes,
+                                         CheckBoxSpecialiste->isChecked(), i, [](const QString& question) {
+        return boite(GenreBoite::Confirmation, question, {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
+    });
+    FixeMarques(issue.choix.marques);
+    FixeSpecialisation(issue.choix.specialisation);
+    if (issue.pasAssez)
         boite(GenreBoite::Erreur, QStringLiteral("Pas assez de points"), {Bouton::Oui});
-    }
     AfficheReste();
 }
 
