@@ -1,9 +1,18 @@
 #include "Armes.h"
 
 #include "Champs.h"
+#include "Collation.h"
+#include "ListeTexte.h"
 
 #include <algorithm>
 #include <climits>
+
+QStringList ChargeListeArmes(const QString& fichierArmes)
+{
+    QStringList lignes = ListeTexte::charge(fichierArmes).lignes();
+    Collation::trie(lignes);
+    return lignes;
+}
 
 int EmplacementsArme(qsizetype position, const QString& ligne, const QString& specialisation)
 {
@@ -38,8 +47,8 @@ QString NomAffiche(const QString& nom, bool specialisee)
     return specialisee ? QStringLiteral("S ") + nom : nom;
 }
 
-IssueClicArme ClicArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
-                       qsizetype clic, const std::function<bool(const QString& question)>& oui)
+IssueClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
+                          qsizetype clic, const std::function<bool(const QString& question)>& oui)
 {
     if (clic < 0 || clic >= lignes.size())
         return {std::move(choix), false};

@@ -8,6 +8,11 @@
 
 // The rules of the weapon slots.
 
+// Reads the weapon file once at start, in the order of the list (the
+// positions a character file holds); a file that cannot be read throws Echec
+// "Ne peut ouvrir le fichier ...".
+QStringList ChargeListeArmes(const QString& fichierArmes);
+
 // The weapons of a character: the marked positions of the list, ascending,
 // and the whole line of the specialised weapon (or empty).
 struct ChoixArmes {
@@ -54,5 +59,5 @@ struct IssueClicArme {
     ChoixArmes choix;
     bool pasAssez = false;
 };
-IssueClicArme ClicArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
-                       qsizetype clic, const std::function<bool(const QString& question)>& oui);
+IssueClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
+                          qsizetype clic, const std::function<bool(const QString& question)>& oui);

@@ -3,11 +3,9 @@
 #include "Accessibilite.h"
 
 #include "Armes.h"
-#include "Collation.h"
 #include "Colonnes.h"
 #include "Images.h"
 #include "ListeMarquee.h"
-#include "ListeTexte.h"
 #include "Plateforme.h"
 #include "PreparationFenetre.h"
 #include "ZoneReste.h"
@@ -29,16 +27,6 @@ QLabel* titre(QWidget* parent, const char* nom, const QString& texte, int x)
     return l;
 }
 
-}
-
-QStringList ChargeListeArmes(const QString& fichierArmes)
-{
-    QStringList lignes;
-    ExecuteCommande([&] {
-        lignes = ListeTexte::charge(fichierArmes).lignes();
-        Collation::trie(lignes);
-    });
-    return lignes;
 }
 
 TFormArmes::TFormArmes(const QStringList& armes, QWidget* parent) : QDialog(parent)
@@ -170,10 +158,11 @@ void TFormArmes::ListBoxArmesClick()
     const int i = ListBoxArmes->Courante();
     if (i < 0)
         return;
-    const IssueClicArme issue = ClicArme(ListBoxArmes->Lignes(), {Marques(), specialisation_}, PointsArmes,
-                                         CheckBoxSpecialiste->isChecked(), i, [](const QString& question) {
+    const auto oui = [](const QString& question) {
         return boite(GenreBoite::Confirmation, question, {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
-    });
+    };
+    const IssueClicArme issue = ClicSurArme(ListBoxArmes->Lignes(), {Marques(), specialisation_}, PointsArmes,
+                                            CheckBoxSpecialiste->isChecked(), i, oui);
     FixeMarques(issue.choix.marques);
     FixeSpecialisation(issue.choix.specialisation);
     if (issue.pasAssez)

@@ -11,10 +11,6 @@
 
 class ListeMarquee;
 
-// Reads the weapon file once at start, in the order of the list (the
-// positions a character file holds); when it cannot be read an error box
-// says so and the list is empty.
-QStringList ChargeListeArmes(const QString& fichierArmes);
 class QCheckBox;
 class QLabel;
 class QPushButton;

@@ -75,11 +75,12 @@ TEST(Armes, ClicSurUneArme)
         const auto ligne = [&](int i) { return i < 0 ? QString() : lignes[i]; };
         QStringList questions;
         std::size_t reponse = 0;
-        const IssueClicArme issue = ClicArme(lignes, {c.marques, ligne(c.specialisee)}, c.points, c.caseCochee, c.clic,
-                                             [&](const QString& question) {
+        const auto oui = [&](const QString& question) {
             questions.append(question);
             return reponse < c.reponses.size() && c.reponses[reponse++];
-        });
+        };
+        const IssueClicArme issue =
+            ClicSurArme(lignes, {c.marques, ligne(c.specialisee)}, c.points, c.caseCochee, c.clic, oui);
         EXPECT_EQ(issue.choix.marques, c.marquesApres);
         EXPECT_EQ(issue.choix.specialisation, ligne(c.specialiseeApres));
         EXPECT_EQ(questions, c.questions);
