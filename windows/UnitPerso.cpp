@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QFrame>
@@ -63,7 +62,7 @@ private:
 };
 
 TPersoForm::TPersoForm(const QString& repertoireDonnees, QWidget* parent)
-    : QMainWindow(parent), repertoireDonnees_(repertoireDonnees.isEmpty() ? QDir::currentPath() : repertoireDonnees)
+    : QMainWindow(parent), repertoireDonnees_(repertoireDonnees)
 {
     PrepareFenetre(*this, "PersoForm", QStringLiteral("Caractéristiques du personnage"));
     setWindowIcon(Icone("vardel"));

@@ -68,9 +68,8 @@ public:
         std::function<void()> fait;
     };
 
-    // The data directory is given (by default the working directory, as
-    // the sheet once read it).
-    explicit TPersoForm(const QString& repertoireDonnees = QString(), QWidget* parent = nullptr);
+    // The data directory, as the program entry chose it.
+    explicit TPersoForm(const QString& repertoireDonnees, QWidget* parent = nullptr);
     ~TPersoForm() override;
 
     void BrancheCommande(Commande commande, Travail travail);

@@ -18,7 +18,6 @@
 #include "PlateformeScriptee.h"
 
 #include <QApplication>
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
