@@ -357,7 +357,6 @@ void TPersoForm::DisposeNiveaux()
 void TPersoForm::ModifieATrue()
 {
     Geste geste(*this, sender());
-    Q_EMIT PersonnageChange();
     MetAJourFiche();
 }
 
