@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QOperatingSystemVersion>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -107,7 +108,7 @@ void metDeCote(const QString& chemin, const QString& raison, const QString& deta
     deplace(chemin, aCote);
     boite(GenreBoite::Erreur,
           QStringLiteral("Le personnage retrouvé ne peut être repris (") + raison
-              + QStringLiteral(") : il est mis de côté dans ") + aCote + QStringLiteral(" et gardé ")
+              + QStringLiteral(") : il est mis de côté dans ") + QDir::toNativeSeparators(aCote) + QStringLiteral(" et gardé ")
               + QString::number(Recuperation::JoursGardes) + QStringLiteral(" jours.\n") + detail,
           {Bouton::OK});
 }
@@ -165,6 +166,10 @@ QString Recuperation::DossierParDefaut()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation)).filePath(QStringLiteral("vardel"));
 #else
+    // Windows keeps such files in the user's local application data
+    // (AppData\Local), which later Qt versions give as the state folder there.
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("vardel"));
     // The freedesktop state folder, as later Qt versions give it.
     QString etat = qEnvironmentVariable("XDG_STATE_HOME");
     if (etat.isEmpty() || QDir::isRelativePath(etat))

@@ -1,6 +1,9 @@
 #include "TravauxImpression.h"
 
+#include "CommandesFichier.h"
+#include "Echec.h"
 #include "Fenetres.h"
+#include "Impression.h"
 #include "ImpressionFiche.h"
 #include "PersonnageOuvert.h"
 #include "Plateforme.h"
@@ -123,5 +126,23 @@ void TravailExportPDF(const Fenetres& f)
             return;
         ouvert.Noms.pdf = fichier;
         ImprimeDocument(*ImprimantePDF(fichier), *pages, d);
+    });
+}
+
+void ExportePDFSansFenetre(const Fenetres& f, const QString& personnage, const QString& pdf)
+{
+    OuvreFichierPersonnage(f, personnage);
+    PersonnageOuvert& ouvert = *f.Ouvert;
+    QString messagesErreur;
+    Verifications::VerifieSaisie(ouvert.Fiche().personnage, messagesErreur);
+    if (!messagesErreur.isEmpty())
+        throw Echec(messagesErreur);
+    surLesDonnees(ouvert, [&](DonneesImpression& d) {
+        PagesChoisies pages;
+        pages.Page1 = true;
+        pages.Page2 = true;
+        pages.SortsMage = OffreSortsDeMage(d.Perso);
+        pages.SortsPretre = OffreSortsDePretre(d.Perso);
+        ImprimeDocument(*ImprimantePDF(pdf), pages, d);
     });
 }

@@ -41,3 +41,11 @@ DialogueFichier DialogueExportPDF(const QString& nom);
 // on A4, without the print dialog. A file that cannot be written throws
 // Echec "Ne peut créer le fichier " + its name, and why (EchecImpression).
 void TravailExportPDF(const Fenetres& f);
+
+// "vardel --exporter-pdf pdf personnage", with no window shown: the
+// character file opened as "&Ouvrir" opens it, its entries checked as the
+// export checks them, then every page kind it has (the sheet, the
+// possessions, the spellbook and the priest pages where its classes have
+// them) written to `pdf` on A4. What fails throws Echec with the text of
+// the box the window would show.
+void ExportePDFSansFenetre(const Fenetres& f, const QString& personnage, const QString& pdf);

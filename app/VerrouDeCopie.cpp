@@ -19,6 +19,8 @@ VerrouDeCopie::~VerrouDeCopie()
 
 #ifdef Q_OS_UNIX
 
+const bool VerrouDeCopie::DuSysteme = true;
+
 // An advisory lock of the whole file (flock): held by the open file, let go
 // by the kernel when the file is closed, the process ended included.
 bool VerrouDeCopie::prend()
@@ -54,6 +56,8 @@ bool VerrouDeCopie::tenu() const
 }
 
 #else
+
+const bool VerrouDeCopie::DuSysteme = false;
 
 bool VerrouDeCopie::prend()
 {

@@ -25,6 +25,12 @@ public:
     bool tenu() const;
     const QString& chemin() const { return chemin_; }
 
+    // Whether the lock is the system's own and names no process (flock, on
+    // Unix). Elsewhere (Windows) it is a QLockFile: a file naming its
+    // holder's process, stale once that process is gone, and which cannot
+    // be deleted, nor its folder, while it is held.
+    static const bool DuSysteme;
+
 private:
     QString chemin_;
 #ifdef Q_OS_UNIX

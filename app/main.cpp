@@ -1,5 +1,7 @@
 #include "Commandes.h"
 #include "CommandesFichier.h"
+#include "Echec.h"
+#include "EchelleDesPolices.h"
 #include "Fenetres.h"
 #include "LigneDeCommande.h"
 #include "Niveaux.h"
@@ -8,12 +10,14 @@
 #include "Polices.h"
 #include "Recuperation.h"
 #include "RepertoireDonnees.h"
+#include "TravauxImpression.h"
 #include "UnitPerso.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTranslator>
@@ -26,6 +30,28 @@ void ecrit(std::FILE* flux, const QString& texte)
     const QByteArray octets = texte.toLocal8Bit();
     std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), flux);
 }
+
+// The platform of a run without windows (the PDF export of the command
+// line): what a box would say goes to the standard error, and it is
+// answered as if closed; no dialog, no printer.
+class PlateformeSansFenetre : public Plateforme {
+public:
+    explicit PlateformeSansFenetre(QString programme) : programme_(std::move(programme)) {}
+    Bouton boite(GenreBoite, const QString& texte, const std::vector<Bouton>& boutons) override
+    {
+        ecrit(stderr, programme_ + QStringLiteral(" : ") + texte + QStringLiteral("\n"));
+        return boutons.empty() ? Bouton::OK : boutons.back();
+    }
+    QString fichierAOuvrir(const DialogueFichier&) override { return {}; }
+    QString fichierASauver(const DialogueFichier&) override { return {}; }
+    bool imprimanteInstallee() override { return false; }
+    bool dialogueImpression() override { return false; }
+    QPrinter& imprimante() override { return imprimante_; }
+
+private:
+    QString programme_;
+    QPrinter imprimante_{QPrinter::HighResolution};
+};
 
 // The recovery file's state in the main window's status bar: the warning
 // while it cannot be written (its box shows once a run), lifted once it is
@@ -51,9 +77,27 @@ int main(int argc, char* argv[])
     case LigneDeCommande::Demande::Erreur:
         ecrit(stderr, programme + QStringLiteral(" : ") + ligne.message + QStringLiteral("\n") + TexteAide(programme));
         return 2;
-    case LigneDeCommande::Demande::Lancer: break;
+    case LigneDeCommande::Demande::Lancer:
+    case LigneDeCommande::Demande::ExporterPDF: break;
     }
+    const bool sansFenetre = ligne.demande == LigneDeCommande::Demande::ExporterPDF;
+    // The export shows no window and needs no display, unless told
+    // otherwise: Windows' own platform, which always has its screen and
+    // finds the system's faces by name (its offscreen one does not), else
+    // the offscreen platform, which needs no display at all.
+    if (sansFenetre && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows;offscreen");
+    // Its standard error holds its own French messages: the toolkit's
+    // notes to developers stay out, its critical failures do not.
+    if (sansFenetre)
+        qInstallMessageHandler([](QtMsgType genre, const QMessageLogContext&, const QString& texte) {
+            if (genre == QtCriticalMsg || genre == QtFatalMsg)
+                ecrit(stderr, texte + QStringLiteral("\n"));
+        });
 
+    // Larger fonts grow the whole window, not the text alone.
+    if (!sansFenetre)
+        SuitLaTailleDesPolices();
     QApplication application(argc, argv);
     // Each run rolls its own dice.
     Hasard::Seme();
@@ -73,6 +117,8 @@ int main(int argc, char* argv[])
     // any choice made: say where they were looked for, and stop.
     const QString travail = QDir::currentPath();
     const QString donnees = ChoisitRepertoireDonnees(travail, QCoreApplication::applicationDirPath());
+    if (sansFenetre)
+        installePlateforme(std::make_unique<PlateformeSansFenetre>(programme));
     if (donnees.isEmpty()) {
         boite(GenreBoite::Erreur, MessageDonneesIntrouvables(travail, QCoreApplication::applicationDirPath()),
               {Bouton::OK});
@@ -86,6 +132,18 @@ int main(int argc, char* argv[])
     // stays the user's, where the file dialogs start.
     TPersoForm persoForm(donnees);
     const Fenetres f = CreeFenetres(persoForm);
+
+    // The export: the file, its pages, and the end; nothing is kept (no
+    // recent list, no recovery file).
+    if (sansFenetre) {
+        try {
+            ExportePDFSansFenetre(f, fichier, QFileInfo(ligne.pdf).absoluteFilePath());
+        } catch (const Echec& e) {
+            ecrit(stderr, programme + QStringLiteral(" : ") + e.texte() + QStringLiteral("\n"));
+            return 1;
+        }
+        return 0;
+    }
 
     // The recent characters, the only settings kept.
     QSettings reglages(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vardel"), QStringLiteral("vardel"));

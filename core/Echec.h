@@ -2,6 +2,7 @@
 
 #include "UneLigne.h"
 
+#include <QDir>
 #include <QString>
 #include <exception>
 
@@ -22,14 +23,15 @@ private:
 
 namespace Messages {
 // The file's name on the first line, whatever it holds: a line end in it
-// shows as "↵", so that the reason keeps the second line.
+// shows as "↵", so that the reason keeps the second line. Written as the
+// system writes paths (backslashes on Windows).
 inline QString nePeutOuvrir(const QString& nom)
 {
-    return QStringLiteral("Ne peut ouvrir le fichier ") + FinsDeLigneVisibles(nom);
+    return QStringLiteral("Ne peut ouvrir le fichier ") + FinsDeLigneVisibles(QDir::toNativeSeparators(nom));
 }
 inline QString nePeutCreer(const QString& nom)
 {
-    return QStringLiteral("Ne peut créer le fichier ") + FinsDeLigneVisibles(nom);
+    return QStringLiteral("Ne peut créer le fichier ") + FinsDeLigneVisibles(QDir::toNativeSeparators(nom));
 }
 // A value that would take more than one line of a file (shown with its
 // line ends made visible, see FinsDeLigneVisibles).

@@ -126,7 +126,7 @@ verifie "man -l rend la page sans avertissement" \
 rendu="$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)"
 verifie "la page porte la version (Vardel $version)" grep -q "Vardel $version" <<<"$rendu"
 # Every option the program's help names is described in the page.
-for option in $("$usr/bin/vardel" --help | grep -oE '(^|[ ,])--?[a-z]+' | tr -d ' ,'); do
+for option in $("$usr/bin/vardel" --help | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,'); do
     verifie "la page décrit $option" grep -qE -- "(^|[ ,])$option([ ,]|$)" <<<"$rendu"
 done
 verifie "la page donne les codes de retour 0, 1 et 2" \

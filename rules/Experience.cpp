@@ -55,12 +55,16 @@ int NiveauAtteint(const ListeTexte& xp, ClasseDeBase classe, qint64 experience)
     qsizetype position = 0;
     while (xp.at(position) != nom)
         ++position;
+    // The whole section is read, whatever the experience: a table cut short
+    // fails at once, not on the first character who reaches its end.
     int niveau = 1;
-    for (int j = 1; j < NiveauMaximum; ++j)
-        if (experience >= EntierOuDefaut(xp.at(position + j)))
+    bool atteint = true;
+    for (int j = 1; j <= NiveauMaximum; ++j) {
+        const int seuil = EntierOuDefaut(xp.at(position + j));
+        atteint = atteint && j < NiveauMaximum && experience >= seuil;
+        if (atteint)
             niveau = j + 1;
-        else
-            break;
+    }
     return niveau;
 }
 

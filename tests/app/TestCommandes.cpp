@@ -138,7 +138,7 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
     sansDialogue();
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + QDir(dossier.racine()).filePath("comprace.dat"));
+    EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(QDir(dossier.racine()).filePath("comprace.dat")));
     EXPECT_EQ(o().NotesStandard, QStringList{});
     // Nothing of the character changed.
     EXPECT_FALSE(o().Modifie());

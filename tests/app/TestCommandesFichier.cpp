@@ -46,7 +46,7 @@ namespace {
 // The second line of a file that is no character file.
 QString pasUnPersonnage(const QString& chemin)
 {
-    return "« " + chemin + " » n'est pas un personnage Vardel, ou il est abîmé.";
+    return "« " + QDir::toNativeSeparators(chemin) + " » n'est pas un personnage Vardel, ou il est abîmé.";
 }
 
 }
@@ -281,9 +281,9 @@ TEST(CommandesFichier, FichierAbimeNeChangeRien)
         {fixtures + "/coupe.vdl", "Index liste hors bornes\n" + pasUnPersonnage(fixtures + "/coupe.vdl")},
         {fixtures + "/sans-marqueur.vdl", "Index liste hors bornes\n" + pasUnPersonnage(fixtures + "/sans-marqueur.vdl")},
         {fixtures + "/position.vdl", "Index liste hors bornes\n" + pasUnPersonnage(fixtures + "/position.vdl")},
-        {"/etc/passwd", "Index liste hors bornes\n« /etc/passwd » n'est pas un personnage Vardel, ou il est abîmé."},
-        {dossier.chemin("absent.vdl"), "Ne peut ouvrir le fichier " + dossier.chemin("absent.vdl") + "\nFichier introuvable"},
-        {dossier.racine(), "Ne peut ouvrir le fichier " + dossier.racine() + "\nC'est un dossier, pas un fichier"},
+        {"/etc/passwd", "Index liste hors bornes\n" + pasUnPersonnage("/etc/passwd")},
+        {dossier.chemin("absent.vdl"), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("absent.vdl")) + "\nFichier introuvable"},
+        {dossier.racine(), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.racine()) + "\nC'est un dossier, pas un fichier"},
     };
     for (const auto& c : cas) {
         plateforme = &PlateformeScriptee::remiseAZero();
@@ -362,9 +362,9 @@ TEST(CommandesFichier, SauvegardeQuiEchoue)
     p.Sauver1Click();
     ASSERT_EQ(plateforme->boites.size(), 2u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + nom + "\nLa valeur « Thorgrim \u03A9 » "
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nLa valeur « Thorgrim \u03A9 » "
                                            "contient un caractère qu'un fichier de Vardel ne peut garder.");
-    EXPECT_EQ(plateforme->boites[1].texte, "Ne peut créer le fichier " + absent + "\nLa valeur « Thorgrim \u03A9 » "
+    EXPECT_EQ(plateforme->boites[1].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(absent) + "\nLa valeur « Thorgrim \u03A9 » "
                                            "contient un caractère qu'un fichier de Vardel ne peut garder.");
     EXPECT_EQ(dossier.lit("thorgrim.vdl"), avant);
     EXPECT_FALSE(QFile::exists(absent));
@@ -436,7 +436,7 @@ TEST(CommandesFichier, QuestionAvantDeQuitterLePersonnage)
             EXPECT_EQ(plateforme->boites[0].boutons, (std::vector<Bouton>{Bouton::Oui, Bouton::Non, Bouton::Annuler}));
             EXPECT_EQ(plateforme->boites.size(), reponse == OuiEchoue ? 2u : 1u) << quoi;
             if (reponse == OuiEchoue) {
-                EXPECT_EQ(plateforme->boites[1].texte, "Ne peut créer le fichier " + absent + "\nDossier introuvable : " +
+                EXPECT_EQ(plateforme->boites[1].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(absent) + "\nDossier introuvable : " +
                                                            QDir::toNativeSeparators(dossier.chemin("absent"))) << quoi;
             }
             // The save dialog after "&Oui"; the open dialog only when the
@@ -599,7 +599,7 @@ TEST(CommandesFichier, FichierDonneDuDehors)
         QString fichier;
         QString message;
     } abimes[] = {
-        {dossier.chemin("absent.vdl"), "Ne peut ouvrir le fichier " + dossier.chemin("absent.vdl") + "\nFichier introuvable"},
+        {dossier.chemin("absent.vdl"), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("absent.vdl")) + "\nFichier introuvable"},
         {fixtures + "/coupe.vdl", "Index liste hors bornes\n" + pasUnPersonnage(fixtures + "/coupe.vdl")},
     };
     for (const auto& c : abimes) {

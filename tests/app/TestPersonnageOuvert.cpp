@@ -142,9 +142,9 @@ TEST(PersonnageOuvert, DonneesDeDepart)
     std::vector<QString> textes;
     for (const auto& b : plateforme->boites)
         textes.push_back(b.texte);
-    EXPECT_EQ(textes, (std::vector<QString>{"Ne peut ouvrir le fichier " + vide.chemin("Vardel.cat"),
-                                            "Ne peut ouvrir le fichier " + vide.chemin("Vardel.Arm"),
-                                            "Ne peut ouvrir le fichier " + vide.chemin("Mage.mag")}));
+    EXPECT_EQ(textes, (std::vector<QString>{"Ne peut ouvrir le fichier " + QDir::toNativeSeparators(vide.chemin("Vardel.cat")),
+                                            "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(vide.chemin("Vardel.Arm")),
+                                            "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(vide.chemin("Mage.mag"))}));
     EXPECT_TRUE(rien.competences.competences.isEmpty());
     EXPECT_TRUE(rien.armes.isEmpty());
     EXPECT_FALSE(rien.catalogue.pourcent);

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -53,15 +54,16 @@ QString personnage(const DossierTemporaire& dossier, const QString& fichier, con
 // The newest first, each file once, eight at most.
 TEST(PersonnagesRecents, OrdreEtLimite)
 {
+    // Kept absolute: on Windows, with the drive of the working directory.
+    const auto p = [](int i) { return QFileInfo(QStringLiteral("/p/%1.vdl").arg(i)).absoluteFilePath(); };
     QStringList l;
     for (int i = 1; i <= 10; ++i)
         l = AjouteRecent(l, QStringLiteral("/p/%1.vdl").arg(i));
-    EXPECT_EQ(l, (QStringList{"/p/10.vdl", "/p/9.vdl", "/p/8.vdl", "/p/7.vdl", "/p/6.vdl", "/p/5.vdl", "/p/4.vdl",
-                              "/p/3.vdl"}));
+    EXPECT_EQ(l, (QStringList{p(10), p(9), p(8), p(7), p(6), p(5), p(4), p(3)}));
     l = AjouteRecent(l, "/p/6.vdl");
-    EXPECT_EQ(l.mid(0, 3), (QStringList{"/p/6.vdl", "/p/10.vdl", "/p/9.vdl"}));
+    EXPECT_EQ(l.mid(0, 3), (QStringList{p(6), p(10), p(9)}));
     EXPECT_EQ(l.size(), 8);
-    EXPECT_EQ(l.count("/p/6.vdl"), 1);
+    EXPECT_EQ(l.count(p(6)), 1);
 
     // Kept in the settings, and read back whatever they hold.
     DossierTemporaire dossier;
@@ -109,7 +111,7 @@ TEST(PersonnagesRecents, LeMenuDesFichiers)
     pr.persoForm->PersonnagesRecents1->actions()[1]->trigger();
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + bertrand + "\nFichier introuvable");
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(bertrand) + "\nFichier introuvable");
     EXPECT_EQ(pr.o().Recents, QStringList{aldor});
     EXPECT_EQ(gardes, QStringList{aldor});
     EXPECT_EQ(pr.menu(), QStringList{"&1 aldor.vdl"});

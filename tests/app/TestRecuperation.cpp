@@ -190,7 +190,8 @@ TEST(Recuperation, OfferteAuDemarrage)
         EXPECT_TRUE(QFile::exists(abime + ".abime"));
         EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
         EXPECT_EQ(plateforme->boites[0].texte, "Le personnage retrouvé ne peut être repris (Index liste hors bornes) : "
-                                               "il est mis de côté dans " + abime + ".abime et gardé 30 jours.\n« " + abime +
+                                               "il est mis de côté dans " + QDir::toNativeSeparators(abime) + ".abime et gardé 30 jours.\n« " +
+                                                   QDir::toNativeSeparators(abime) +
                                                    " » n'est pas un personnage Vardel, ou il est abîmé.");
         EXPECT_EQ(pr.persoForm->EditNom->text(), "");
         EXPECT_FALSE(pr.o().Modifie());
@@ -204,6 +205,9 @@ TEST(Recuperation, OfferteAuDemarrage)
 // nor for a live copy's; it is offered like any other.
 TEST(Recuperation, UnVerrouLaisseSousLeMemeNumero)
 {
+    if (!VerrouDeCopie::DuSysteme)
+        GTEST_SKIP() << "le verrou de Windows nomme son processus : laissé sous le numéro de cette copie, il la dit "
+                        "vivante, et le personnage est proposé au démarrage suivant";
     DossierTemporaire dossier;
     const QString nom = QStringLiteral("personnage-%1.vdl").arg(QCoreApplication::applicationPid());
     const QString laisse_ = laisse(dossier, nom, "Aldor");
@@ -338,6 +342,10 @@ TEST(Recuperation, PendantUnDialogueSurUnPersonnageSauve)
 // built from the bases.
 TEST(Recuperation, RepriseEntiere)
 {
+    // An end simulated inside this process keeps Windows' lock file open;
+    // the real end is tried there by ApresUnArretBrutal.
+    if (!VerrouDeCopie::DuSysteme)
+        GTEST_SKIP() << "le verrou de Windows ne se libère qu'à la fin réelle de son processus";
     DossierTemporaire dossier;
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     const QString aldric = dossier.chemin("Aldric.vdl");
@@ -588,6 +596,14 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         ASSERT_EQ(ecriture.size(), 1);
         EXPECT_EQ(ecriture[0][0].toBool(), true);
 
+        // Windows refuses to delete a held lock, so the folder cannot go
+        // during the run there; on Unix it can.
+        if (!VerrouDeCopie::DuSysteme) {
+            EXPECT_FALSE(QDir(fichier).removeRecursively());
+            tape(pr.persoForm->EditNom, "Aldric le Sage");
+            EXPECT_TRUE(pr.recuperation->Ecrit());
+            EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Sage");
+        } else {
         // The folder removed during the run: made again, the file written there
         // under a lock of its own, which another copy leaves alone.
         ASSERT_TRUE(QDir(fichier).removeRecursively());
@@ -623,6 +639,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         ASSERT_EQ(ecriture.size(), 2);
         EXPECT_EQ(ecriture[1][0].toBool(), false);
         EXPECT_TRUE(plateforme->boites.empty());
+        }
     }
 
     plateforme = &PlateformeScriptee::remiseAZero();
@@ -636,7 +653,8 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
     EXPECT_FALSE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].texte, "Le personnage retrouvé ne peut être repris (fichier trop grand) : il est "
-                                           "mis de côté dans " + demesure + ".abime et gardé 30 jours.\n« " + demesure +
+                                           "mis de côté dans " + QDir::toNativeSeparators(demesure) + ".abime et gardé 30 jours.\n« " +
+                                               QDir::toNativeSeparators(demesure) +
                                                " » fait 1025 Ko : aucun personnage n'est si grand.");
     EXPECT_TRUE(QFile::exists(demesure + ".abime"));
 }

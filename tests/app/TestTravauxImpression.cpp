@@ -21,6 +21,7 @@
 
 #include "Fichiers.h"
 #include "PlateformeScriptee.h"
+#include "PolicesDuSysteme.h"
 #include "ProgrammeDeTest.h"
 #include "Saisie.h"
 
@@ -28,9 +29,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QImage>
 #include <QPainter>
@@ -238,6 +241,8 @@ TEST_F(TravauxImpression, LeChoixDesPagesEtSesControles)
         EXPECT_EQ(static_cast<QCheckBox*>(c.controle)->text(), c.texte);
     }
     EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->text(), "Choisissez la ou les pages à imprimer...");
+    // What to do, said as the dialog opens.
+    EXPECT_EQ(choix()->accessibleDescription(), "Choisissez la ou les pages à imprimer...");
     EXPECT_EQ(Controle<QLabel>(choix(), "Label1")->palette().color(QPalette::WindowText), RougeLisible(choix()->palette()));
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn1")->toolTip(), "Impression des pages sélectionnées");
     EXPECT_EQ(Controle<QPushButton>(choix(), "BitBtn2")->toolTip(), "Abandon de l'impression");
@@ -543,7 +548,7 @@ TEST_F(TravauxImpression, LApercuSansSesReglesNeSOuvrePas)
     avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Vardel.Aju"));
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.Aju")));
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -634,7 +639,7 @@ TEST_F(TravauxImpression, UnEchecEnPeignantLApercuEstDitUneFois)
     });
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Vardel.Aju"));
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.Aju")));
 }
 
 TEST_F(TravauxImpression, LesBoutonsDeLApercu)
@@ -735,7 +740,7 @@ TEST_F(TravauxImpression, LExportPDFDonneLesPagesDeLImpression)
     ASSERT_TRUE(exporte({Controle<QCheckBox>(choix(), "CheckBoxPage1")}, absent));
     EXPECT_EQ(plateforme->dialogues[0].dialogue.nomInitial, QDir(dossier.racine()).filePath("Elminster.pdf"));
     ASSERT_EQ(plateforme->boites.size(), 1u);
-    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + absent + "\nDossier introuvable : " +
+    EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(absent) + "\nDossier introuvable : " +
                                                QDir::toNativeSeparators(dossier.chemin("absent")));
 
     // The checks of printing come first.
@@ -743,4 +748,78 @@ TEST_F(TravauxImpression, LExportPDFDonneLesPagesDeLImpression)
     EXPECT_FALSE(exporte({Controle<QCheckBox>(choix(), "CheckBoxPage1")}, nom));
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_TRUE(plateforme->boites[0].texte.startsWith("Force incorrecte"));
+}
+
+// "vardel --exporter-pdf sortie.pdf fichier.vdl": every page kind the
+// character has, as printing them all gives, with no window and no display
+// at all; a file that cannot be read or written ends it with 1 and the
+// text of the box on the standard error.
+TEST_F(TravauxImpression, LExportEnLigneDeCommande)
+{
+    lanceurDeSorts();
+    const QString vdl = dossier.chemin("Elminster.vdl");
+    plateforme->fichiers = {vdl};
+    f->Sauver1Click();
+    ASSERT_TRUE(QFile::exists(vdl));
+    ASSERT_TRUE(imprime({Controle<QCheckBox>(choix(), "CheckBoxPage1"), Controle<QCheckBox>(choix(), "CheckBoxPage2"),
+                         Controle<QCheckBox>(choix(), "CheckBoxSortsMage"),
+                         Controle<QCheckBox>(choix(), "CheckBoxSortsPretre")}));
+    const int pages = pagesDuPdf();
+    ASSERT_GE(pages, 5);
+
+    struct Resultat {
+        int code;
+        QString erreurs;
+    };
+    const auto lance = [&](const QStringList& arguments) {
+        QProcess vardel;
+        vardel.setProgram(QStringLiteral(VARDEL_PROGRAMME));
+        vardel.setArguments(arguments);
+        // The data files are in the working directory.
+        vardel.setWorkingDirectory(dossier.racine());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(v);
+        vardel.setProcessEnvironment(env);
+        vardel.start();
+        EXPECT_TRUE(vardel.waitForFinished(60000));
+        // Windows ends the lines of the standard error with CR LF.
+        return Resultat{vardel.exitStatus() == QProcess::NormalExit ? vardel.exitCode() : -1,
+                        QString::fromLocal8Bit(vardel.readAllStandardError()).replace("\r\n", "\n")};
+    };
+    const QString programme = QFileInfo(QStringLiteral(VARDEL_PROGRAMME)).fileName();
+
+    const QString sortie = dossier.chemin("groupe/elminster.pdf");
+    ASSERT_TRUE(QDir().mkpath(dossier.chemin("groupe")));
+    const Resultat r = lance({"--exporter-pdf", sortie, vdl});
+    EXPECT_EQ(r.code, 0) << r.erreurs.toStdString();
+    EXPECT_EQ(r.erreurs, "");
+    QFile fichier(sortie);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    // The program draws with the system's faces; this test's own printing
+    // cannot where the offscreen platform has none (Windows).
+    const int faites = int(QString::fromLatin1(fichier.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    if (SansLesPolicesDuSysteme())
+        EXPECT_GE(faites, 5);
+    else
+        EXPECT_EQ(faites, pages);
+
+    const QString absent = dossier.chemin("absent.vdl");
+    const QString sansDossier = dossier.chemin("nulle-part/fiche.pdf");
+    const struct {
+        QStringList arguments;
+        QString message;
+    } echecs[] = {
+        {{"--exporter-pdf", dossier.chemin("a.pdf"), absent},
+         "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(absent) + "\nFichier introuvable"},
+        {{"--exporter-pdf", sansDossier, vdl},
+         "Ne peut créer le fichier " + QDir::toNativeSeparators(sansDossier) + "\nDossier introuvable : " +
+             QDir::toNativeSeparators(dossier.chemin("nulle-part"))},
+    };
+    for (const auto& e : echecs) {
+        const Resultat r = lance(e.arguments);
+        EXPECT_EQ(r.code, 1) << e.message.toStdString();
+        EXPECT_EQ(r.erreurs, programme + " : " + e.message + "\n");
+    }
+    EXPECT_FALSE(QFile::exists(dossier.chemin("a.pdf")));
 }

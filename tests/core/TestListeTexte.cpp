@@ -75,22 +75,23 @@ TEST(ListeTexte, Echecs)
 {
     DossierTemporaire dossier;
     const QString absent = dossier.chemin("absent.dat");
-    EXPECT_EQ(messageDe([&] { ListeTexte::charge(absent); }), "Ne peut ouvrir le fichier " + absent);
-    EXPECT_EQ(messageDe([&] { ListeTexte::charge(dossier.racine()); }), "Ne peut ouvrir le fichier " + dossier.racine());
+    EXPECT_EQ(messageDe([&] { ListeTexte::charge(absent); }), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(absent));
+    EXPECT_EQ(messageDe([&] { ListeTexte::charge(dossier.racine()); }), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.racine()));
 
     const ListeTexte liste({"a"});
     EXPECT_EQ(messageDe([&] { liste.at(1); }), "Index liste hors bornes");
     EXPECT_EQ(messageDe([&] { liste.at(-1); }), "Index liste hors bornes");
 
     const QString dansRienDuTout = dossier.chemin("pas/de/dossier.txt");
-    EXPECT_EQ(messageDe([&] { liste.sauve(dansRienDuTout); }), "Ne peut créer le fichier " + dansRienDuTout);
+    EXPECT_EQ(messageDe([&] { liste.sauve(dansRienDuTout); }), "Ne peut créer le fichier " + QDir::toNativeSeparators(dansRienDuTout));
 
     // A line end in a file's name stays on the first line: the reason
     // keeps the second.
     const QString surDeuxLignes = dossier.chemin("pas\nlà/perso.vdl");
     const QString montre = dossier.chemin(QStringLiteral("pas↵là/perso.vdl"));
     EXPECT_EQ(Explique(Echec(Messages::nePeutCreer(surDeuxLignes)), surDeuxLignes, "un personnage").texte(),
-              "Ne peut créer le fichier " + montre + "\nDossier introuvable : " + dossier.chemin(QStringLiteral("pas↵là")));
+              "Ne peut créer le fichier " + QDir::toNativeSeparators(montre) + "\nDossier introuvable : " +
+                  QDir::toNativeSeparators(dossier.chemin(QStringLiteral("pas↵là"))));
 }
 
 TEST(ListeTexte, UneSauvegardeRateeLaisseLAncienFichierEntier)
@@ -100,7 +101,7 @@ TEST(ListeTexte, UneSauvegardeRateeLaisseLAncienFichierEntier)
     // A character that has no byte in the file's encoding fails the save
     // before anything is written.
     EXPECT_EQ(messageDe([&] { ListeTexte({"nouveau", QStringLiteral("ő")}).sauve(nom); }),
-              "Ne peut créer le fichier " + nom + "\nLa valeur « ő » contient un caractère qu'un fichier de Vardel "
+              "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nLa valeur « ő » contient un caractère qu'un fichier de Vardel "
                                                   "ne peut garder.");
     EXPECT_EQ(dossier.lit("perso.vdl"), QByteArray("ancien\r\n"));
 
@@ -115,17 +116,23 @@ TEST(ListeTexte, UneSauvegardeRateeLaisseLAncienFichierEntier)
             return -1;
         }
     };
-    FichierQuiEchoue fichier(nom);
-    EXPECT_EQ(messageDe([&] { ListeTexte({"nouveau", "plus long que l'ancien"}).sauve(fichier); }),
-              "Ne peut créer le fichier " + nom);
+    // The file being written has a name of its own while it lives on
+    // Windows (none on Linux): it goes with it.
+    {
+        FichierQuiEchoue fichier(nom);
+        EXPECT_EQ(messageDe([&] { ListeTexte({"nouveau", "plus long que l'ancien"}).sauve(fichier); }),
+                  "Ne peut créer le fichier " + QDir::toNativeSeparators(nom));
+    }
     EXPECT_EQ(dossier.lit("perso.vdl"), QByteArray("ancien\r\n"));
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files), QStringList{"perso.vdl"});
 
     // Written whole, but the medium does not take it (a full disk may say
     // so only then): no rename.
-    QSaveFile pasSurLeSupport(nom);
-    EXPECT_EQ(messageDe([&] { ListeTexte({"nouveau"}).sauve(pasSurLeSupport, [](QFileDevice&) { return false; }); }),
-              "Ne peut créer le fichier " + nom);
+    {
+        QSaveFile pasSurLeSupport(nom);
+        EXPECT_EQ(messageDe([&] { ListeTexte({"nouveau"}).sauve(pasSurLeSupport, [](QFileDevice&) { return false; }); }),
+                  "Ne peut créer le fichier " + QDir::toNativeSeparators(nom));
+    }
     EXPECT_EQ(dossier.lit("perso.vdl"), QByteArray("ancien\r\n"));
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files), QStringList{"perso.vdl"});
 }
@@ -134,6 +141,8 @@ TEST(ListeTexte, UneSauvegardeRateeLaisseLAncienFichierEntier)
 // nothing is left beside it, and the failure says why.
 TEST(ListeTexte, UnSupportQuiRefuseDitPourquoi)
 {
+    if (!LimiteDeTaille::Possible())
+        GTEST_SKIP() << "pas de limite de taille de fichier par programme ni de petit support à monter sur ce système";
     // A character file of 472 bytes, and its new version, longer.
     QStringList lignes;
     for (int i = 0; i < 59; ++i)
@@ -151,7 +160,7 @@ TEST(ListeTexte, UnSupportQuiRefuseDitPourquoi)
             LimiteDeTaille limite(600);
             ASSERT_TRUE(limite.Disponible());
             EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }),
-                      "Ne peut créer le fichier " + nom + "\nLe fichier dépasse la taille permise");
+                      "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nLe fichier dépasse la taille permise");
         }
         EXPECT_EQ(ListeTexte::charge(nom).lignes(), ancien.lignes());
         EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{"aldric.vdl"});
@@ -167,7 +176,7 @@ TEST(ListeTexte, UnSupportQuiRefuseDitPourquoi)
         ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
         ASSERT_EQ(lu.readAll().size(), 472);
         support.Remplit("plein");
-        EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }), "Ne peut créer le fichier " + nom + "\nLe disque est plein");
+        EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }), "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nLe disque est plein");
         EXPECT_EQ(ListeTexte::charge(nom).lignes(), ancien.lignes());
         EXPECT_EQ(QDir(support.chemin(".")).entryList(QDir::Files | QDir::Hidden), (QStringList{"aldric.vdl", "plein"}));
         // Room made, the same save goes through.
@@ -181,9 +190,9 @@ TEST(ListeTexte, UnSupportQuiRefuseDitPourquoi)
         const QString nom = support.chemin("aldric.vdl");
         ancien.sauve(nom);
         ASSERT_TRUE(support.LectureSeule());
-        EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }), "Ne peut créer le fichier " + nom + "\nSupport en lecture seule");
+        EXPECT_EQ(messageDe([&] { nouveau.sauve(nom); }), "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nSupport en lecture seule");
         EXPECT_EQ(Explique(Echec(Messages::nePeutCreer(nom)), nom, "un personnage").texte(),
-                  "Ne peut créer le fichier " + nom + "\nSupport en lecture seule");
+                  "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nSupport en lecture seule");
         EXPECT_EQ(ListeTexte::charge(nom).lignes(), ancien.lignes());
     }
 }

@@ -41,6 +41,7 @@ TEST(RepertoireDonnees, DossierDeTravailPuisDossierInstalle)
 
     EXPECT_EQ(MessageDonneesIntrouvables("/home/a", "/opt/v/bin"),
               "Vardel ne trouve pas ses fichiers de données (XP.dat, ST.dat, Vardel.Aju, comprace.dat, sorts2.dat, "
-              "Clercs5.dat, Vardel.cat, Vardel.nwp, Vardel.Arm), ni dans le dossier de travail /home/a, ni dans le "
-              "dossier d'installation /opt/v/share/vardel.");
+              "Clercs5.dat, Vardel.cat, Vardel.nwp, Vardel.Arm), ni dans le dossier de travail " +
+                  QDir::toNativeSeparators("/home/a") + ", ni dans le dossier d'installation " +
+                  QDir::toNativeSeparators("/opt/v/share/vardel") + ".");
 }

@@ -5,6 +5,7 @@
 #include "Windows1252.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -302,7 +303,7 @@ TEST(FichierPersonnage, UneValeurSurDeuxLignesNEstPasEcrite)
         FichePersonnage f = complet();
         f.personnage.nom = "Thorgrim" + fin + "fils de Thror";
         EXPECT_EQ(echecDe([&] { EcritFichePersonnage(f).sauve(nom); }),
-                  "Ne peut créer le fichier " + nom + " : la valeur « Thorgrim↵fils de Thror » tient sur plusieurs lignes");
+                  "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + " : la valeur « Thorgrim↵fils de Thror » tient sur plusieurs lignes");
         EXPECT_EQ(dossier.lit("perso.vdl"), QByteArray("ancien\r\n"));
     }
 }

@@ -3,6 +3,7 @@
 #include "Fichiers.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 TEST(FichierSorts, LitNeufNiveauxEtIgnoreLaSuite)
 {
@@ -50,7 +51,7 @@ TEST(FichierSorts, ChargeParNomDansLOrdreDesListes)
     CatalogueSorts c;
     c[0] = lignesUtf8({"Avant&1"});
     const QString absent = dossier.chemin("absent.mag");
-    EXPECT_EQ(echecDe([&] { ChargeCatalogue(absent, c); }), "Ne peut ouvrir le fichier " + absent);
+    EXPECT_EQ(echecDe([&] { ChargeCatalogue(absent, c); }), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(absent));
     EXPECT_EQ(c[0], lignesUtf8({"Avant&1"}));
 
     ListeTexte(lignesUtf8({"sommeil&1", "Bouclier&1", "Éclair&1", "***", "***", "Zèbre&3", "Abri&3"}))

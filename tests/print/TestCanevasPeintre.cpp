@@ -1,7 +1,9 @@
 #include "CanevasPeintre.h"
 #include "PageDeDessin.h"
 #include "Pages.h"
+#include "PolicesDuSysteme.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -140,8 +142,24 @@ int PlusLongTraitAuMilieu(const QImage& image, const QRect& r)
     return plusLong;
 }
 
+// The faces the pages name are found on the system, as on paper: without
+// them every glyph would be drawn as a box, and the pages laid out with
+// the boxes' widths.
+TEST(CanevasPeintre, TheFacesOfThePagesAreFound)
+{
+    if (SansLesPolicesDuSysteme())
+        GTEST_SKIP() << MotifSansPolices;
+    for (const QString& nom : {TimesNewRoman, Arial}) {
+        QFont police(nom);
+        police.setPointSize(12);
+        EXPECT_FALSE(QFontInfo(police).family().isEmpty()) << nom;
+    }
+}
+
 TEST(CanevasPeintre, TheDetailsOfAFailedSpellAreStruckThroughOnTheDevice)
 {
+    if (SansLesPolicesDuSysteme())
+        GTEST_SKIP() << MotifSansPolices;
     // A failed spell of level 1 in the spellbook's table, on a paper-like
     // device of 300 dpi.
     DonneesImpression d;

@@ -362,7 +362,7 @@ TEST(DessineFiche, AMissingRuleFileFailsBeforeAnythingIsDrawn)
     CanevasEnregistreur c;
     PageDeDessin page(c, 755, 1250);
     EXPECT_EQ(echecDe([&] { DessineFiche(page, d); }),
-              "Ne peut ouvrir le fichier " + QDir(vide.racine()).filePath("Vardel.Aju"));
+              "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(QDir(vide.racine()).filePath("Vardel.Aju")));
     EXPECT_TRUE(c.traces.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "Fichiers.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(Exigences, ChargeDepuisLeDisque)
 {
     DossierTemporaire d;
     const QString absent = d.chemin(NomFichierExigences);
-    EXPECT_EQ(echecDe([&] { ChargeExigences(absent); }), "Ne peut ouvrir le fichier " + absent);
+    EXPECT_EQ(echecDe([&] { ChargeExigences(absent); }), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(absent));
 
     const QString bon = d.ecrit("bon.dat", fichier().join("\r\n").toLatin1() + "\r\n");
     EXPECT_EQ(ChargeExigences(bon), lit(fichier()));

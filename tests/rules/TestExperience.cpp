@@ -54,9 +54,11 @@ TEST(Experience, NiveauAtteintParLaTable)
         EXPECT_EQ(NiveauAtteint(xp, c.classe, c.experience), c.niveau)
             << NomDeClasse(c.classe).toStdString() << " " << c.experience;
 
-    // A section cut short fails whole.
+    // A section cut short fails whole, even for an experience that stops
+    // before its end.
     EXPECT_THROW(NiveauAtteint(ListeTexte(QStringList{"Guerrier", "2000", "4000"}), ClasseDeBase::Guerrier, 5000),
                  Echec);
+    EXPECT_THROW(NiveauAtteint(ListeTexte(QStringList{"Guerrier", "2000", "4000"}), ClasseDeBase::Guerrier, 0), Echec);
 }
 
 // The award is shared equally, the remainder dropped, and a class with its

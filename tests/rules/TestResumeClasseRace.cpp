@@ -8,6 +8,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST(ResumeClasseRace, FichiersLusAuMomentVoulu)
     // The experience file is missing: the lines before its line stay.
     QStringList lignes;
     EXPECT_EQ(echecDe([&] { ResumeClasseRace(voleur, ChoixStandard(), charge(comprace), charge(xp), lignes); }),
-              "Ne peut ouvrir le fichier " + xp);
+              "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(xp));
     EXPECT_EQ(lignes, (QStringList{"Aucun ajustement", "Langues : commun", "+10% XP Voleur ",
                                    "Compétences de Voleur : Attaque dans le dos x2"}));
 
@@ -339,6 +340,6 @@ TEST(ResumeClasseRace, FichiersLusAuMomentVoulu)
     fichierXP().sauve(xp);
     QFile::remove(comprace);
     EXPECT_EQ(echecDe([&] { ResumeClasseRace(voleur, ChoixStandard(), charge(comprace), charge(xp), lignes); }),
-              "Ne peut ouvrir le fichier " + comprace);
+              "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(comprace));
     EXPECT_EQ(lignes, QStringList{});
 }

@@ -6,6 +6,7 @@
 #include "Perso.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST(Spheres, ConstruitSortsDePretreGardeCeQuiEstConstruitAvantUnEchec)
         ConstruitSortsDePretre(perso("Clerc", {"7"}), tous(AccesSphere::Majeur),
                                [&] { return ListeTexte::charge(dossier.chemin("sorts2.dat")); },
                                [&] { return ListeTexte::charge(absent); }, listes);
-    }), "Ne peut ouvrir le fichier " + absent);
+    }), "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(absent));
     for (const QStringList& l : listes)
         EXPECT_TRUE(l.isEmpty());
 }

@@ -23,3 +23,9 @@ T* Controle(const Pointeur& fenetre, const QString& nom)
 {
     return Controle<T>(static_cast<const QObject&>(*fenetre), nom);
 }
+
+// Whether "MS Sans Serif" is drawn by a metric-compatible stand-in
+// (Liberation Sans, on Linux), with which the windows have exactly their
+// designed sizes and places. Where the system has its own face of that name
+// (Windows), the windows grow to fit their texts drawn with it.
+bool PoliceDesFenetresSubstituee();

@@ -53,6 +53,15 @@ bool PetitSupport::LectureSeule()
 #endif
 }
 
+bool LimiteDeTaille::Possible()
+{
+#ifdef __linux__
+    return true;
+#else
+    return false;
+#endif
+}
+
 LimiteDeTaille::LimiteDeTaille(long octets)
 {
 #ifdef __linux__

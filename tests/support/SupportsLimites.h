@@ -38,6 +38,9 @@ public:
     LimiteDeTaille& operator=(const LimiteDeTaille&) = delete;
 
     bool Disponible() const { return pose_; }
+    // Whether the system has such a limit at all: Linux has, for any user;
+    // Windows has none.
+    static bool Possible();
 
 private:
     bool pose_ = false;

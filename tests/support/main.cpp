@@ -1,8 +1,15 @@
+#include "Controles.h"
 #include "PlateformeScriptee.h"
 #include "Polices.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <gtest/gtest.h>
+
+bool PoliceDesFenetresSubstituee()
+{
+    return QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family() == QStringLiteral("Liberation Sans");
+}
 
 // Every test program runs with a QApplication (offscreen unless told
 // otherwise) and the scripted platform in place of the real boxes.

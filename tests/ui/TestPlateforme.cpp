@@ -20,7 +20,7 @@ TEST(ExecuteCommande, UnEchecFiniLaCommandeDansUneBoiteErreur)
     EXPECT_EQ(fait, 2);
     ASSERT_EQ(p.boites.size(), 1u);
     EXPECT_EQ(p.boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(p.boites[0].texte, QStringLiteral("Ne peut ouvrir le fichier /donnees/XP.dat"));
+    EXPECT_EQ(p.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators("/donnees/XP.dat"));
 }
 
 TEST(Plateforme, TitresEtLibelles)

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -53,10 +54,15 @@ TEST_F(FenetreArmes, Presentation)
 {
     EXPECT_EQ(f->objectName(), "FormArmes");
     EXPECT_EQ(f->windowTitle(), "Choix des armes");
-    EXPECT_EQ(f->size(), QSize(790, 568));
     EXPECT_EQ(f->findChild<ListeMarquee*>("ListBoxArmes"), Controle<ListeMarquee>(f, "ListBoxArmes"));
     EXPECT_EQ(f->findChild<QLabel*>("PanelReste"), Controle<QLabel>(f, "PanelReste"));
     EXPECT_EQ(f->findChild<QCheckBox*>("CheckBoxSpecialiste"), Controle<QCheckBox>(f, "CheckBoxSpecialiste"));
+    // The designed sizes and places hold where a metric-compatible face
+    // stands in for "MS Sans Serif" (Linux); Windows draws its own, wider,
+    // and the window grows to fit its texts.
+    if (!PoliceDesFenetresSubstituee())
+        GTEST_SKIP() << "tailles et places exactes avec la police de remplacement de « MS Sans Serif » seulement";
+    EXPECT_EQ(f->size(), QSize(790, 568));
 
     const std::pair<const char*, int> titres[] = {
         {"ARME", 80}, {"Facteur vitesse", 216}, {"P-M", 312}, {"G", 384}, {"Cadence de tir", 440}};
@@ -202,7 +208,7 @@ TEST(FenetreArmesSansFichier, SignaleLeFichierEtContinue)
     TFormArmes f(armes);
     ASSERT_EQ(boites.boites.size(), 1u);
     EXPECT_EQ(boites.boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Vardel.Arm"));
+    EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.Arm")));
     EXPECT_EQ(Controle<ListeMarquee>(f, "ListBoxArmes")->Nombre(), 0);
     f.PointsArmes = 4;
     f.AfficheReste();

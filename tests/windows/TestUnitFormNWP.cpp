@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -76,9 +77,14 @@ TEST_F(FenetreNWP, Presentation)
 {
     EXPECT_EQ(f->objectName(), "FormNWP");
     EXPECT_EQ(f->windowTitle(), "Choix des compétences");
-    EXPECT_EQ(f->size(), QSize(645, 498));
     EXPECT_EQ(f->findChild<ListeMarquee*>("ListBoxNWP"), Controle<ListeMarquee>(f, "ListBoxNWP"));
     EXPECT_EQ(f->findChild<QLabel*>("PanelReste"), Controle<QLabel>(f, "PanelReste"));
+    // The designed sizes and places hold where a metric-compatible face
+    // stands in for "MS Sans Serif" (Linux); Windows draws its own, wider,
+    // and the window grows to fit its texts.
+    if (!PoliceDesFenetresSubstituee())
+        GTEST_SKIP() << "tailles et places exactes avec la police de remplacement de « MS Sans Serif » seulement";
+    EXPECT_EQ(f->size(), QSize(645, 498));
 
     const std::pair<const char*, QPoint> titres[] = {
         {"Compétence", {24, 16}}, {"Coût", {176, 16}}, {"Caractéristique", {216, 16}}, {"Modificateur", {304, 16}}};
@@ -230,7 +236,7 @@ TEST(FenetreNWPSansFichier, SignaleLeFichierEtContinue)
         TFormNWP f(listes);
         ASSERT_EQ(boites.boites.size(), 1u);
         EXPECT_EQ(boites.boites[0].genre, GenreBoite::Erreur);
-        EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Vardel.cat"));
+        EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.cat")));
         EXPECT_EQ(Controle<ListeMarquee>(f, "ListBoxNWP")->Nombre(), 0);
         f.FixeBudget(CalculeCompetences(perso("Guerrier", "1", "9")));
         f.ListBoxNWPClick();
@@ -245,7 +251,7 @@ TEST(FenetreNWPSansFichier, SignaleLeFichierEtContinue)
         });
         TFormNWP f(listes);
         ASSERT_EQ(boites.boites.size(), 1u);
-        EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Absent.nwp"));
+        EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Absent.nwp")));
         EXPECT_EQ(f.Categories, Categories);
         EXPECT_EQ(Controle<ListeMarquee>(f, "ListBoxNWP")->Nombre(), 0);
     }

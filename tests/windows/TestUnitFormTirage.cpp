@@ -226,7 +226,7 @@ TEST_F(FenetreTirage, SansFichierIlTireQuandMeme)
     });
     ASSERT_EQ(PlateformeScriptee::courante().boites.size(), 1u);
     EXPECT_EQ(PlateformeScriptee::courante().boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(PlateformeScriptee::courante().boites[0].texte, "Ne peut ouvrir le fichier " + absent);
+    EXPECT_EQ(PlateformeScriptee::courante().boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(absent));
     EXPECT_FALSE(t.has_value());   // III: nothing given yet, Appliquer does nothing
 
     avecDialogue([&] { t = f->Tire(actuel); }, [&](QWidget*) {
