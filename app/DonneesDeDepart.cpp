@@ -1,12 +1,11 @@
 #include "DonneesDeDepart.h"
 
-#include "RepertoireDonnees.h"
-#include "UnitFormArmes.h"
-#include "UnitFormNWP.h"
-#include "UnitFormSortsDeMage.h"
-
+#include "Armes.h"
 #include "Echec.h"
 #include "Experience.h"
+#include "FichierSorts.h"
+#include "Plateforme.h"
+#include "RepertoireDonnees.h"
 
 #include <QDir>
 
@@ -14,10 +13,14 @@ DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString&
 {
     const QDir d(dossierDonnees);
     DonneesDeDepart lu;
-    lu.competences = ChargeListesCompetences(d.filePath(QStringLiteral("Vardel.cat")),
-                                             d.filePath(QStringLiteral("Vardel.nwp")));
-    lu.armes = ChargeListeArmes(d.filePath(QStringLiteral("Vardel.Arm")));
-    lu.catalogue = ChargeCatalogueDeDepart(CatalogueDeDepart(dossierDonnees, dossierProgramme));
+    // Each read is a command of its own: its failure in its box, the next
+    // one read all the same.
+    ExecuteCommande([&] {
+        ChargeListesCompetences(d.filePath(QStringLiteral("Vardel.cat")), d.filePath(QStringLiteral("Vardel.nwp")),
+                                lu.competences);
+    });
+    ExecuteCommande([&] { lu.armes = ChargeListeArmes(d.filePath(QStringLiteral("Vardel.Arm"))); });
+    ExecuteCommande([&] { ChargeCatalogueDeDepart(CatalogueDeDepart(dossierDonnees, dossierProgramme), lu.catalogue); });
     try {
         lu.exigences = ChargeExigences(d.filePath(NomFichierExigences));
     } catch (const Echec& e) {

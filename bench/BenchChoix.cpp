@@ -27,10 +27,17 @@ Personnage clercVoleur()
     return p;
 }
 
+ListesCompetences competences()
+{
+    ListesCompetences listes;
+    ChargeListesCompetences(Dossier + "Vardel.cat", Dossier + "Vardel.nwp", listes);
+    return listes;
+}
+
 void CreationCompetences(benchmark::State& etat)
 {
     for (auto _ : etat) {
-        TFormNWP f(ChargeListesCompetences(Dossier + "Vardel.cat", Dossier + "Vardel.nwp"));
+        TFormNWP f(competences());
         benchmark::DoNotOptimize(Controle<ListeMarquee>(f, "ListBoxNWP")->Nombre());
     }
 }
@@ -38,7 +45,7 @@ BENCHMARK(CreationCompetences)->Unit(benchmark::kMillisecond);
 
 void OuvertureCompetences(benchmark::State& etat)
 {
-    TFormNWP f(ChargeListesCompetences(Dossier + "Vardel.cat", Dossier + "Vardel.nwp"));
+    TFormNWP f(competences());
     f.FixeMarques({1, 5, 10, 20});
     const Personnage p = clercVoleur();
     for (auto _ : etat) {
@@ -53,7 +60,7 @@ BENCHMARK(OuvertureCompetences)->Unit(benchmark::kMillisecond);
 
 void ClicCompetence(benchmark::State& etat)
 {
-    TFormNWP f(ChargeListesCompetences(Dossier + "Vardel.cat", Dossier + "Vardel.nwp"));
+    TFormNWP f(competences());
     f.FixeBudget(CalculeCompetences(clercVoleur()));
     f.show();
     ListeMarquee* l = Controle<ListeMarquee>(f, "ListBoxNWP");

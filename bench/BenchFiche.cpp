@@ -109,7 +109,7 @@ BENCHMARK(FiguresDuPersonnage)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     ProgrammeDeMesure mesure(argc, argv);
-    TPersoForm f;
+    TPersoForm f(QStringLiteral(VARDEL_DONNEES));
     // Wired as the program wires it: each keystroke also reaches the open
     // character.
     const Fenetres fenetres = CreeFenetres(f);

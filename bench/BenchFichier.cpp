@@ -43,7 +43,7 @@ public:
 };
 
 struct Programme {
-    TPersoForm persoForm;
+    TPersoForm persoForm{QStringLiteral(VARDEL_DONNEES)};
     Fenetres f;
     QTemporaryDir dossier;
     PlateformeImmediate* plateforme = nullptr;

@@ -3,6 +3,7 @@
 #include "CatalogueSorts.h"
 #include "Champs.h"
 #include "Controles.h"
+#include "FichierSorts.h"
 #include "ProgrammeDeMesure.h"
 #include "UnitFormPourcentage.h"
 #include "UnitFormSortsDeMage.h"
@@ -19,6 +20,14 @@ namespace {
 
 const QString intelligence = QStringLiteral("12");
 
+// The shipped catalogue, as read at start.
+EtatCatalogue catalogue()
+{
+    EtatCatalogue etat;
+    ChargeCatalogueDeDepart(QStringLiteral(VARDEL_DONNEES "/Mage.mag"), etat);
+    return etat;
+}
+
 ListeSorts* liste(const TFormSortsDeMage& form, int niveau)
 {
     return Controle<ListeSorts>(form, QStringLiteral("ListBox%1").arg(niveau));
@@ -33,14 +42,14 @@ int plusGrandNiveau(const TFormSortsDeMage& form)
     return n;
 }
 
-// The window created from "Mage.mag" of the working directory, shown on its
+// The window created from the shipped "Mage.mag", shown on its
 // largest level, every entry of that level drawn.
 void OuvertureDuCatalogue(benchmark::State& etat)
 {
     for (auto _ : etat) {
         TFormSortsDeMage form;
         form.FixeIntelligence(intelligence);
-        form.FixeEtat(ChargeCatalogueDeDepart());
+        form.FixeEtat(catalogue());
         const int n = plusGrandNiveau(form);
         Controle<QTabWidget>(form, "PageControl1")->setCurrentIndex(n - 1);
         form.show();
@@ -57,7 +66,7 @@ void ActionSurUnSort(benchmark::State& etat)
 {
     TFormSortsDeMage form;
     form.FixeIntelligence(intelligence);
-    form.FixeEtat(ChargeCatalogueDeDepart());
+    form.FixeEtat(catalogue());
     TFormPourcentage pourcentage(&form);
     TFormNouveauSortDeMage nouveau(&form);
     form.RelieDialogues([&] { return &pourcentage; }, [&] { return &nouveau; });

@@ -47,3 +47,9 @@ void ChargeCatalogue(const QString& nom, CatalogueSorts& catalogue)
     catalogue = {};
     LitCatalogueTrie(lignes, catalogue);
 }
+
+void ChargeCatalogueDeDepart(const QString& fichier, EtatCatalogue& etat)
+{
+    ChargeCatalogue(fichier, etat.catalogue);
+    etat.pourcent = true;
+}

@@ -29,3 +29,11 @@ void LitCatalogueTrie(const ListeTexte& lignes, CatalogueSorts& catalogue);
 // (LitCatalogueTrie). A file that cannot be read throws Echec "Ne peut
 // ouvrir le fichier ..." and leaves `catalogue` as it was.
 void ChargeCatalogue(const QString& nom, CatalogueSorts& catalogue);
+
+// The catalogue of start, read into `etat` as it was made: the spell file
+// `fichier`, its levels in the order of Collation, nothing marked, and
+// "Pourcentage" ticked; the file dialogs propose "Mage.mag" either way. A
+// file that cannot be read throws its Echec and leaves `etat` as it was; a
+// file cut short throws too, what was read kept, "Pourcentage" left as it
+// was.
+void ChargeCatalogueDeDepart(const QString& fichier, EtatCatalogue& etat);

@@ -12,15 +12,12 @@ bool OffreSortsDeMage(const Personnage& p)
 
 bool ApercuSortsDeMage(const Personnage& p)
 {
-    return OffreSortsDeMage(p)
-        || (p.EstDeClasse(ClasseDeBase::Barde) && p.NiveauParClasse(ClasseDeBase::Barde) >= 2);
+    return p.LanceSortsDeMage();
 }
 
 bool OffreSortsDePretre(const Personnage& p)
 {
-    return p.EstDeClasse(ClasseDeBase::Clerc) || p.EstDeClasse(ClasseDeBase::Druide)
-        || (p.EstDeClasse(ClasseDeBase::Paladin) && p.NiveauParClasse(ClasseDeBase::Paladin) >= 9)
-        || (p.EstDeClasse(ClasseDeBase::Ranger) && p.NiveauParClasse(ClasseDeBase::Ranger) >= 8);
+    return p.LanceSortsDePretre();
 }
 
 void ConstruitSortsDePretre(DonneesImpression& donnees)

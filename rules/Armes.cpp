@@ -1,8 +1,18 @@
 #include "Armes.h"
 
 #include "Champs.h"
+#include "Collation.h"
+#include "ListeTexte.h"
 
+#include <algorithm>
 #include <climits>
+
+QStringList ChargeListeArmes(const QString& fichierArmes)
+{
+    QStringList lignes = ListeTexte::charge(fichierArmes).lignes();
+    Collation::trie(lignes);
+    return lignes;
+}
 
 int EmplacementsArme(qsizetype position, const QString& ligne, const QString& specialisation)
 {
@@ -35,4 +45,32 @@ QString QuestionAbandonSpecialisation(const QString& ligne)
 QString NomAffiche(const QString& nom, bool specialisee)
 {
     return specialisee ? QStringLiteral("S ") + nom : nom;
+}
+
+IssueClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
+                          qsizetype clic, const std::function<bool(const QString& question)>& oui)
+{
+    if (clic < 0 || clic >= lignes.size())
+        return {std::move(choix), false};
+    const QString& ligne = lignes[clic];
+    QList<qsizetype>& marques = choix.marques;
+    const auto marquee = [&] { return marques.contains(clic); };
+
+    if (caseSpecialiste && marquee())
+        choix.specialisation = oui(QuestionSpecialisation(ligne)) ? ligne : QString();
+    if (choix.specialisation == ligne && !marquee()) {
+        if (oui(QuestionAbandonSpecialisation(ligne)))
+            choix.specialisation.clear();
+        else
+            marques.insert(std::lower_bound(marques.begin(), marques.end(), clic), clic);
+    }
+    IssueClicArme issue;
+    if (PointsRestants(pointsArmes, lignes, marques, choix.specialisation) < 0) {
+        marques.removeAll(clic);
+        if (choix.specialisation == ligne)
+            choix.specialisation.clear();
+        issue.pasAssez = true;
+    }
+    issue.choix = std::move(choix);
+    return issue;
 }

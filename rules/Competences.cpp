@@ -2,7 +2,9 @@
 
 #include "Champs.h"
 #include "Classes.h"
+#include "Collation.h"
 #include "Colonnes.h"
+#include "ListeTexte.h"
 
 #include <QSet>
 #include <algorithm>
@@ -166,4 +168,13 @@ int PointsRestants(int pointsCompetences, const QStringList& lignesMarquees, con
     for (const QString& l : lignesMarquees)
         reste -= coutSelon(l, [&autorisees](const QString& nom) { return autorisees.contains(nom); });
     return BornePoints(reste);
+}
+
+void ChargeListesCompetences(const QString& fichierCategories, const QString& fichierCompetences,
+                             ListesCompetences& listes)
+{
+    listes.categories = ListeTexte::charge(fichierCategories).lignes();
+    QStringList lignes = ListeTexte::charge(fichierCompetences).lignes();
+    Collation::trie(lignes);
+    listes.competences = std::move(lignes);
 }

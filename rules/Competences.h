@@ -53,3 +53,10 @@ struct ListesCompetences {
     QStringList categories;
     QStringList competences;
 };
+
+// Reads the category file, then the proficiency file, once at start. A file
+// that cannot be read throws Echec "Ne peut ouvrir le fichier ..." and ends
+// the reading there, what was read before kept in `listes`: no category
+// file leaves both lists as they were.
+void ChargeListesCompetences(const QString& fichierCategories, const QString& fichierCompetences,
+                             ListesCompetences& listes);

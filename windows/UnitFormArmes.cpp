@@ -3,11 +3,9 @@
 #include "Accessibilite.h"
 
 #include "Armes.h"
-#include "Collation.h"
 #include "Colonnes.h"
 #include "Images.h"
 #include "ListeMarquee.h"
-#include "ListeTexte.h"
 #include "Plateforme.h"
 #include "PreparationFenetre.h"
 #include "ZoneReste.h"
@@ -29,16 +27,6 @@ QLabel* titre(QWidget* parent, const char* nom, const QString& texte, int x)
     return l;
 }
 
-}
-
-QStringList ChargeListeArmes(const QString& fichierArmes)
-{
-    QStringList lignes;
-    ExecuteCommande([&] {
-        lignes = ListeTexte::charge(fichierArmes).lignes();
-        Collation::trie(lignes);
-    });
-    return lignes;
 }
 
 TFormArmes::TFormArmes(const QStringList& armes, QWidget* parent) : QDialog(parent)
@@ -170,25 +158,15 @@ void TFormArmes::ListBoxArmesClick()
     const int i = ListBoxArmes->Courante();
     if (i < 0)
         return;
-    const QString ligne = ListBoxArmes->Texte(i);
-
-    if (CheckBoxSpecialiste->isChecked() && ListBoxArmes->EstMarquee(i)) {
-        // "Non" gives up any specialisation, also another weapon's.
-        const bool oui = boite(GenreBoite::Confirmation, QuestionSpecialisation(ligne), {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
-        FixeSpecialisation(oui ? ligne : QString());
-    }
-    if (specialisation_ == ligne && !ListBoxArmes->EstMarquee(i)) {
-        if (boite(GenreBoite::Confirmation, QuestionAbandonSpecialisation(ligne), {Bouton::Oui, Bouton::Non}) == Bouton::Oui)
-            FixeSpecialisation(QString());
-        else
-            ListBoxArmes->Marque(i);
-    }
-    if (PointsRestants() < 0) {
-        ListBoxArmes->Demarque(i);
-        if (specialisation_ == ligne)
-            FixeSpecialisation(QString());
+    const auto oui = [](const QString& question) {
+        return boite(GenreBoite::Confirmation, question, {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
+    };
+    const IssueClicArme issue = ClicSurArme(ListBoxArmes->Lignes(), {Marques(), specialisation_}, PointsArmes,
+                                            CheckBoxSpecialiste->isChecked(), i, oui);
+    FixeMarques(issue.choix.marques);
+    FixeSpecialisation(issue.choix.specialisation);
+    if (issue.pasAssez)
         boite(GenreBoite::Erreur, QStringLiteral("Pas assez de points"), {Bouton::Oui});
-    }
     AfficheReste();
 }
 

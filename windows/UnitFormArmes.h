@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Armes.h"
 #include "ChoixModal.h"
 
 #include <QDialog>
@@ -10,21 +11,9 @@
 
 class ListeMarquee;
 
-// Reads the weapon file once at start, in the order of the list (the
-// positions a character file holds); when it cannot be read an error box
-// says so and the list is empty.
-QStringList ChargeListeArmes(const QString& fichierArmes);
 class QCheckBox;
 class QLabel;
 class QPushButton;
-
-// The weapons of a character: the marked positions of the list, ascending,
-// and the whole line of the specialised weapon (or empty).
-struct ChoixArmes {
-    QList<qsizetype> marques;
-    QString specialisation;
-    bool operator==(const ChoixArmes&) const = default;
-};
 
 // The dialog "Choix des armes": the weapons of "Vardel.Arm" in five
 // columns, the marked ones being the weapons the character is proficient

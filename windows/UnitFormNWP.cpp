@@ -2,10 +2,8 @@
 
 #include "Accessibilite.h"
 
-#include "Collation.h"
 #include "Colonnes.h"
 #include "ListeMarquee.h"
-#include "ListeTexte.h"
 #include "Plateforme.h"
 #include "PreparationFenetre.h"
 #include "ZoneReste.h"
@@ -23,19 +21,6 @@ QLabel* titre(QWidget* parent, const char* nom, const QString& texte, int x, int
     return l;
 }
 
-}
-
-ListesCompetences ChargeListesCompetences(const QString& fichierCategories, const QString& fichierCompetences)
-{
-    ListesCompetences listes;
-    // The first that fails ends the reading.
-    ExecuteCommande([&] {
-        listes.categories = ListeTexte::charge(fichierCategories).lignes();
-        QStringList lignes = ListeTexte::charge(fichierCompetences).lignes();
-        Collation::trie(lignes);
-        listes.competences = std::move(lignes);
-    });
-    return listes;
 }
 
 TFormNWP::TFormNWP(const ListesCompetences& listes, QWidget* parent)

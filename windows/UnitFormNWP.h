@@ -8,10 +8,6 @@
 
 class ListeMarquee;
 
-// Reads the category file, then the proficiency file, once at start. A
-// file that cannot be read is reported in an error box and ends the reading
-// there: no category file leaves both lists empty.
-ListesCompetences ChargeListesCompetences(const QString& fichierCategories, const QString& fichierCompetences);
 class QLabel;
 class QPushButton;
 

@@ -38,17 +38,6 @@ const QColor Magenta(255, 0, 255);
 
 }
 
-EtatCatalogue ChargeCatalogueDeDepart(const QString& fichier)
-{
-    EtatCatalogue etat;
-    // A failure ends the reading here: the box unticked.
-    ExecuteCommande([&] {
-        ChargeCatalogue(fichier.isEmpty() ? etat.nomOuverture : fichier, etat.catalogue);
-        etat.pourcent = true;
-    });
-    return etat;
-}
-
 void TFormSortsDeMage::RelieDialogues(std::function<TFormPourcentage*()> pourcentage,
                                       std::function<TFormNouveauSortDeMage*()> nouveauSort)
 {

@@ -199,11 +199,3 @@ private:
     };
     mutable std::array<IndexSorts, NombreNiveauxSorts> index_;
 };
-
-// The catalogue of start: the spell file `fichier` (by default "Mage.mag"
-// of the working directory), its levels in the order of Collation, nothing
-// marked, and "Pourcentage" ticked; the file dialogs propose "Mage.mag"
-// either way. A file that cannot be read shows its error box and gives an
-// empty catalogue, "Pourcentage" unticked; a file cut short keeps what was
-// read, unticked too.
-EtatCatalogue ChargeCatalogueDeDepart(const QString& fichier = QString());

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QFrame>
@@ -64,7 +63,7 @@ private:
 };
 
 TPersoForm::TPersoForm(const QString& repertoireDonnees, QWidget* parent)
-    : QMainWindow(parent), repertoireDonnees_(repertoireDonnees.isEmpty() ? QDir::currentPath() : repertoireDonnees)
+    : QMainWindow(parent), repertoireDonnees_(repertoireDonnees)
 {
     PrepareFenetre(*this, "PersoForm", QStringLiteral("Caractéristiques du personnage"));
     setWindowIcon(Icone("vardel"));
@@ -390,7 +389,6 @@ void TPersoForm::DisposeNiveaux()
 void TPersoForm::ModifieATrue()
 {
     Geste geste(*this, sender());
-    Q_EMIT PersonnageChange();
     MetAJourFiche();
 }
 

@@ -26,11 +26,10 @@ class QWidget;
 // consistent after every change, and the modified flag.
 //
 // The main window is a view of the open character, which the program entry
-// holds: it signals every change of its fields (PersonnageChange) and every
-// change of the character (Modification), and knows nothing of the dialogs:
-// the program entry attaches each command's checks and work with
-// BrancheCommande (app/Commandes.cpp), and the question asked before the
-// character is left (QuitteLePersonnage).
+// holds: it signals each change the user makes to the character (Etape),
+// and knows nothing of the dialogs: the program entry attaches each
+// command's checks and work with BrancheCommande (app/Commandes.cpp), and
+// the question asked before the character is left (QuitteLePersonnage).
 class TPersoForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -68,9 +67,8 @@ public:
         std::function<void()> fait;
     };
 
-    // The data directory is given (by default the working directory, as
-    // the sheet once read it).
-    explicit TPersoForm(const QString& repertoireDonnees = QString(), QWidget* parent = nullptr);
+    // The data directory, as the program entry chose it.
+    explicit TPersoForm(const QString& repertoireDonnees, QWidget* parent = nullptr);
     ~TPersoForm() override;
 
     void BrancheCommande(Commande commande, Travail travail);
@@ -169,8 +167,6 @@ public:
     MenuRecents* PersonnagesRecents1 = nullptr;
 
 Q_SIGNALS:
-    // A field's text changed, by the user or not.
-    void PersonnageChange();
     // The user changed the character, and the sheet's refresh has run:
     // one step named for the user ("la saisie de Nom", "le choix de
     // Classe", "Tirer PV"); `saisie` is the field typed in (from 1), 0

@@ -146,9 +146,7 @@ void TPersoForm::construitChamps()
         b->setGeometry(x, y + 16, largeur, 21);
         b->addItems(items);
         b->setCurrentIndex(-1);
-        // Only a pick by the user counts as a change of the character; any
-        // change is one of the fields.
-        connect(b, &QComboBox::currentIndexChanged, this, &TPersoForm::PersonnageChange);
+        // Only a pick by the user counts as a change of the character.
         connect(b, &QComboBox::activated, this, &TPersoForm::ModifieATrue);
         legendes_.insert(b, texte);
         return b;

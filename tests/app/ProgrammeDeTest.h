@@ -7,7 +7,6 @@
 #include "Fichiers.h"
 
 #include <QApplication>
-#include <QDir>
 #include <memory>
 
 // The program as its entry creates it, on the shipped data (the lists of
@@ -16,11 +15,8 @@
 struct ProgrammeDeTest {
     ProgrammeDeTest()
     {
-        const QString avant = QDir::currentPath();
-        QDir::setCurrent(DossierDonnees());
-        persoForm = std::make_unique<TPersoForm>();
+        persoForm = std::make_unique<TPersoForm>(DossierDonnees());
         f = CreeFenetres(*persoForm);
-        QDir::setCurrent(avant);
         persoForm->show();
         QApplication::processEvents();
     }

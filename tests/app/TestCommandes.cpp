@@ -44,10 +44,7 @@ protected:
                                "1 créature", "Annule", "V, S", "***"})
             .sauve(dossier.chemin("Clercs5.dat"));
 
-        const QString avant = QDir::currentPath();
-        QDir::setCurrent(dossier.racine());
-        f = std::make_unique<TPersoForm>();
-        QDir::setCurrent(avant);
+        f = std::make_unique<TPersoForm>(dossier.racine());
         fenetres = CreeFenetres(*f);
         // The files the choice lists read at start are not all here.
         boites = &PlateformeScriptee::remiseAZero();

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,11 +31,8 @@ protected:
     void SetUp() override
     {
         boites = &PlateformeScriptee::remiseAZero();
-        const QString avant = QDir::currentPath();
-        QDir::setCurrent(DossierDonnees());
-        f = std::make_unique<TPersoForm>();
+        f = std::make_unique<TPersoForm>(DossierDonnees());
         fenetres = CreeFenetres(*f);
-        QDir::setCurrent(avant);
         f->show();
         f->activateWindow();
         QApplication::processEvents();

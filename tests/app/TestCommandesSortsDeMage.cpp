@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,11 +26,8 @@ TEST(CommandesSortsDeMage, CatalogueDepuisLaFiche)
                 "Charme-personne&1&Spéciale&120 m&1 personne&V, S", "***", "***", "***", "***", "***", "***",
                 "***", "***", "***"})
         .sauve(dossier.chemin("Mage.mag"));
-    const QString avant = QDir::currentPath();
-    QDir::setCurrent(dossier.racine());
-    TPersoForm persoForm;
+    TPersoForm persoForm(dossier.racine());
     const Fenetres fenetres = CreeFenetres(persoForm);
-    QDir::setCurrent(avant);
     PersonnageOuvert& o = *fenetres.Ouvert;
     auto* boites = &PlateformeScriptee::remiseAZero();
     persoForm.show();

@@ -1,8 +1,10 @@
+#include "Armes.h"
 #include "CanevasEnregistreur.h"
 #include "DonneesDeDepart.h"
 #include "Champs.h"
 #include "Commandes.h"
 #include "FichierPersonnage.h"
+#include "FichierSorts.h"
 #include "Impression.h"
 #include "Niveaux.h"
 #include "PersonnageOuvert.h"
@@ -16,7 +18,6 @@
 #include "PlateformeScriptee.h"
 
 #include <QApplication>
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,12 +37,9 @@ qsizetype position(const QStringList& lignes, const QString& nom)
 void clercMage(PersonnageOuvert& o)
 {
     o.RepertoireDonnees = DossierDonnees();
-    o.Competences = ChargeListesCompetences(o.FichierDonnees("Vardel.cat"), o.FichierDonnees("Vardel.nwp"));
+    ChargeListesCompetences(o.FichierDonnees("Vardel.cat"), o.FichierDonnees("Vardel.nwp"), o.Competences);
     o.Armes = ChargeListeArmes(o.FichierDonnees("Vardel.Arm"));
-    const QString avant = QDir::currentPath();
-    QDir::setCurrent(DossierDonnees());
-    o.Catalogue = ChargeCatalogueDeDepart();
-    QDir::setCurrent(avant);
+    ChargeCatalogueDeDepart(o.FichierDonnees("Mage.mag"), o.Catalogue);
 
     FichePersonnage fiche;
     Personnage& p = fiche.personnage;

@@ -58,11 +58,8 @@ protected:
         const QDir donnees(DossierDonnees());
         for (const QString& nom : donnees.entryList(QDir::Files))
             QFile::copy(donnees.filePath(nom), dossier.chemin(nom));
-        const QString avant = QDir::currentPath();
-        QDir::setCurrent(dossier.racine());
-        f = std::make_unique<TPersoForm>();
+        f = std::make_unique<TPersoForm>(dossier.racine());
         fenetres = CreeFenetres(*f);
-        QDir::setCurrent(avant);
         plateforme = &PlateformeScriptee::remiseAZero();
         f->show();
         f->activateWindow();

@@ -7,6 +7,7 @@
 #include "UnitFormTalentsVoleur.h"
 #include "UnitPerso.h"
 
+#include "Fichiers.h"
 #include "PlateformeScriptee.h"
 
 #include <QApplication>
@@ -26,9 +27,10 @@ class CommandesTalents : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<TPersoForm>();
+        // An empty data folder: the files the choice lists read at start
+        // are not here.
+        f = std::make_unique<TPersoForm>(donnees.racine());
         fenetres = CreeFenetres(*f);
-        // The files the choice lists read at start are not all here.
         boites = &PlateformeScriptee::remiseAZero();
         f->show();
         f->activateWindow();
@@ -59,6 +61,7 @@ protected:
             QTest::mouseClick(haut ? u->BoutonHaut : u->BoutonBas, Qt::LeftButton);
     }
 
+    DossierTemporaire donnees;
     std::unique_ptr<TPersoForm> f;
     Fenetres fenetres;
     PersonnageOuvert& o() const { return *fenetres.Ouvert; }

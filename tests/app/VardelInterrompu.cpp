@@ -7,7 +7,6 @@
 #include "UnitPerso.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,8 +17,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc != 4)
         return 2;
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
-    TPersoForm persoForm;
+    TPersoForm persoForm(QString::fromLocal8Bit(argv[1]));
     const Fenetres f = CreeFenetres(persoForm);
     Recuperation recuperation(f, QString::fromLocal8Bit(argv[2]));
     persoForm.show();

@@ -36,3 +36,54 @@ TEST(Armes, Textes)
     EXPECT_EQ(NomAffiche("Épée longue", true), "S Épée longue");
     EXPECT_EQ(NomAffiche("Épée longue", false), "Épée longue");
 }
+
+TEST(Armes, ClicSurUneArme)
+{
+    QStringList lignes;
+    for (int i = 0; i < 12; ++i)
+        lignes.append(QStringLiteral("Arme %1&5&1d6&1d6&-").arg(i, 2, 10, QChar('0')));
+    const auto S = [&](int i) { return QuestionSpecialisation(lignes[i]); };
+    const auto A = [&](int i) { return QuestionAbandonSpecialisation(lignes[i]); };
+
+    struct Cas {
+        const char* quoi;
+        int points;
+        bool caseCochee;
+        QList<qsizetype> marques;   // as the click left them
+        int specialisee;            // before the click; -1 for none
+        int clic;
+        std::vector<bool> reponses;
+        QList<qsizetype> marquesApres;
+        int specialiseeApres;
+        QStringList questions;
+        bool pasAssez;
+    };
+    const Cas cas[] = {
+        {"marquer, oui", 4, true, {3}, -1, 3, {true}, {3}, 3, {S(3)}, false},
+        {"oui remplace l'autre", 4, true, {3, 9}, 9, 3, {true}, {3, 9}, 3, {S(3)}, false},
+        {"non abandonne l'autre", 4, true, {3, 9}, 9, 3, {false}, {3, 9}, -1, {S(3)}, false},
+        {"case non cochée", 4, false, {3}, -1, 3, {}, {3}, -1, {}, false},
+        {"démarquer, garder", 10, true, {0, 9}, 3, 3, {false}, {0, 3, 9}, 3, {A(3)}, false},
+        {"démarquer, abandonner", 4, false, {}, 3, 3, {true}, {}, -1, {A(3)}, false},
+        {"démarquer une autre", 4, true, {9}, 9, 2, {}, {9}, 9, {}, false},
+        {"spécialisation trop chère", 3, true, {0, 3}, -1, 3, {true}, {0}, -1, {S(3)}, true},
+        {"garder, trop cher", 2, false, {0}, 3, 3, {false}, {0}, -1, {A(3)}, true},
+        {"plus d'emplacement", 1, false, {0, 1}, -1, 1, {}, {0}, -1, {}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const auto ligne = [&](int i) { return i < 0 ? QString() : lignes[i]; };
+        QStringList questions;
+        std::size_t reponse = 0;
+        const auto oui = [&](const QString& question) {
+            questions.append(question);
+            return reponse < c.reponses.size() && c.reponses[reponse++];
+        };
+        const IssueClicArme issue =
+            ClicSurArme(lignes, {c.marques, ligne(c.specialisee)}, c.points, c.caseCochee, c.clic, oui);
+        EXPECT_EQ(issue.choix.marques, c.marquesApres);
+        EXPECT_EQ(issue.choix.specialisation, ligne(c.specialiseeApres));
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(issue.pasAssez, c.pasAssez);
+    }
+}

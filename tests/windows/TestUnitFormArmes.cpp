@@ -203,7 +203,9 @@ TEST(FenetreArmesSansFichier, SignaleLeFichierEtContinue)
 {
     PlateformeScriptee& boites = PlateformeScriptee::remiseAZero();
     DossierTemporaire dossier;
-    TFormArmes f(ChargeListeArmes(dossier.chemin("Vardel.Arm")));
+    QStringList armes;
+    ExecuteCommande([&] { armes = ChargeListeArmes(dossier.chemin("Vardel.Arm")); });
+    TFormArmes f(armes);
     ASSERT_EQ(boites.boites.size(), 1u);
     EXPECT_EQ(boites.boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.Arm")));

@@ -31,6 +31,14 @@ Personnage perso(const QString& classe, const QString& niveau, const QString& in
     return p;
 }
 
+// The two lists read from the files of `dossier`, which hold them.
+ListesCompetences lues(const DossierTemporaire& dossier)
+{
+    ListesCompetences listes;
+    ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Vardel.nwp"), listes);
+    return listes;
+}
+
 class FenetreNWP : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,7 +46,7 @@ protected:
         boites = &PlateformeScriptee::remiseAZero();
         ListeTexte(Categories).sauve(dossier.chemin("Vardel.cat"));
         ListeTexte(Competences).sauve(dossier.chemin("Vardel.nwp"));
-        f = std::make_unique<TFormNWP>(ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Vardel.nwp")));
+        f = std::make_unique<TFormNWP>(lues(dossier));
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
@@ -221,7 +229,11 @@ TEST(FenetreNWPSansFichier, SignaleLeFichierEtContinue)
     ListeTexte(Competences).sauve(dossier.chemin("Vardel.nwp"));
     {
         // No category file: the reading stops there, the list stays empty.
-        TFormNWP f(ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Vardel.nwp")));
+        ListesCompetences listes;
+        ExecuteCommande([&] {
+            ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Vardel.nwp"), listes);
+        });
+        TFormNWP f(listes);
         ASSERT_EQ(boites.boites.size(), 1u);
         EXPECT_EQ(boites.boites[0].genre, GenreBoite::Erreur);
         EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.cat")));
@@ -233,7 +245,11 @@ TEST(FenetreNWPSansFichier, SignaleLeFichierEtContinue)
     boites.boites.clear();
     {
         ListeTexte(Categories).sauve(dossier.chemin("Vardel.cat"));
-        TFormNWP f(ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Absent.nwp")));
+        ListesCompetences listes;
+        ExecuteCommande([&] {
+            ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Absent.nwp"), listes);
+        });
+        TFormNWP f(listes);
         ASSERT_EQ(boites.boites.size(), 1u);
         EXPECT_EQ(boites.boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Absent.nwp")));
         EXPECT_EQ(f.Categories, Categories);
@@ -250,7 +266,7 @@ TEST(FenetreNWPDonneesMalFormees, OuvreDessineEtCompte)
     // In list order: "", "Chant&1&Charisme", "Nage", "Natation&deux&Force&0", "Saut&", longue.
     ListeTexte({"Nage", "", "Saut&", "Natation&deux&Force&0", longue, "Chant&1&Charisme"})
         .sauve(dossier.chemin("Vardel.nwp"));
-    TFormNWP f(ChargeListesCompetences(dossier.chemin("Vardel.cat"), dossier.chemin("Vardel.nwp")));
+    TFormNWP f(lues(dossier));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_TRUE(boites.boites.empty());

@@ -2,6 +2,7 @@
 #include "UnitFormSortsDeMage.h"
 
 #include "Classes.h"
+#include "FichierSorts.h"
 #include "UnitFormPourcentage.h"
 #include "UnitNouveauSortDeMage.h"
 #include "Windows1252.h"
@@ -48,10 +49,8 @@ protected:
 
     void cree()
     {
-        const QString avant = QDir::currentPath();
-        QDir::setCurrent(dossier.racine());
-        const EtatCatalogue depart = ChargeCatalogueDeDepart();
-        QDir::setCurrent(avant);
+        EtatCatalogue depart;
+        ExecuteCommande([&] { ChargeCatalogueDeDepart(dossier.chemin("Mage.mag"), depart); });
         form = std::make_unique<TFormSortsDeMage>();
         form->FixeSortsDuPersonnage(sortsDeDepart);
         form->FixeIntelligence(intelligence);
@@ -202,7 +201,7 @@ TEST_F(FenetreSorts, SansMageMagNeufListesVides)
     cree();
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier Mage.mag");
+    EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Mage.mag"));
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(liste(n)->count(), 0) << n;
     // The creation stopped at the failure.

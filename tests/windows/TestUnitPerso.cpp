@@ -1,3 +1,4 @@
+#include "Fichiers.h"
 #include "Niveaux.h"
 #include "PlateformeScriptee.h"
 #include "Saisie.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         boites = &PlateformeScriptee::remiseAZero();
-        f = std::make_unique<TPersoForm>();
+        f = std::make_unique<TPersoForm>(DossierDonnees());
         // What the open character hears of the window: the user's steps.
         QObject::connect(f.get(), &TPersoForm::Etape, [this](const QString& nom, int) {
             modifie = true;
