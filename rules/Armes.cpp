@@ -47,7 +47,7 @@ QString NomAffiche(const QString& nom, bool specialisee)
     return specialisee ? QStringLiteral("S ") + nom : nom;
 }
 
-IssueClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
+ResultatClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
                           qsizetype clic, const std::function<bool(const QString& question)>& oui)
 {
     if (clic < 0 || clic >= lignes.size())
@@ -64,13 +64,13 @@ IssueClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int point
         else
             marques.insert(std::lower_bound(marques.begin(), marques.end(), clic), clic);
     }
-    IssueClicArme issue;
+    ResultatClicArme resultat;
     if (PointsRestants(pointsArmes, lignes, marques, choix.specialisation) < 0) {
         marques.removeAll(clic);
         if (choix.specialisation == ligne)
             choix.specialisation.clear();
-        issue.pasAssez = true;
+        resultat.pasAssez = true;
     }
-    issue.choix = std::move(choix);
-    return issue;
+    resultat.choix = std::move(choix);
+    return resultat;
 }

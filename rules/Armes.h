@@ -55,9 +55,9 @@ QString NomAffiche(const QString& nom, bool specialisee);
 // - then, when the slots fall short, the entry is unmarked, is no longer
 //   the specialisation, and `pasAssez` says that "Pas assez de points" is
 //   to be told.
-struct IssueClicArme {
+struct ResultatClicArme {
     ChoixArmes choix;
     bool pasAssez = false;
 };
-IssueClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
+ResultatClicArme ClicSurArme(const QStringList& lignes, ChoixArmes choix, int pointsArmes, bool caseSpecialiste,
                           qsizetype clic, const std::function<bool(const QString& question)>& oui);

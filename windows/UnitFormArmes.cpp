@@ -161,11 +161,11 @@ void TFormArmes::ListBoxArmesClick()
     const auto oui = [](const QString& question) {
         return boite(GenreBoite::Confirmation, question, {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
     };
-    const IssueClicArme issue = ClicSurArme(ListBoxArmes->Lignes(), {Marques(), specialisation_}, PointsArmes,
+    const ResultatClicArme resultat = ClicSurArme(ListBoxArmes->Lignes(), {Marques(), specialisation_}, PointsArmes,
                                             CheckBoxSpecialiste->isChecked(), i, oui);
-    FixeMarques(issue.choix.marques);
-    FixeSpecialisation(issue.choix.specialisation);
-    if (issue.pasAssez)
+    FixeMarques(resultat.choix.marques);
+    FixeSpecialisation(resultat.choix.specialisation);
+    if (resultat.pasAssez)
         boite(GenreBoite::Erreur, QStringLiteral("Pas assez de points"), {Bouton::Oui});
     AfficheReste();
 }

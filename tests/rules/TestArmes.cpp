@@ -79,11 +79,11 @@ TEST(Armes, ClicSurUneArme)
             questions.append(question);
             return reponse < c.reponses.size() && c.reponses[reponse++];
         };
-        const IssueClicArme issue =
+        const ResultatClicArme resultat =
             ClicSurArme(lignes, {c.marques, ligne(c.specialisee)}, c.points, c.caseCochee, c.clic, oui);
-        EXPECT_EQ(issue.choix.marques, c.marquesApres);
-        EXPECT_EQ(issue.choix.specialisation, ligne(c.specialiseeApres));
+        EXPECT_EQ(resultat.choix.marques, c.marquesApres);
+        EXPECT_EQ(resultat.choix.specialisation, ligne(c.specialiseeApres));
         EXPECT_EQ(questions, c.questions);
-        EXPECT_EQ(issue.pasAssez, c.pasAssez);
+        EXPECT_EQ(resultat.pasAssez, c.pasAssez);
     }
 }
