@@ -320,35 +320,41 @@ void TPersoForm::DisposeNiveaux()
     const std::size_t n = std::min<std::size_t>(3, static_cast<std::size_t>(parties.size()));
     // Each part: its caption, its level, then its experience with the
     // caption "XP". Where the system's font is wider than the design's and
-    // the three parts would not fit, the experience fields go without their
-    // caption (it shows inside the empty field instead) and closer together.
+    // the parts would not fit, the experience fields go without their
+    // caption (it shows inside the empty field instead), closer together,
+    // narrower, and at last the class captions are shortened.
     struct Mise {
         bool legendeXP;
         int ecart;
+        int largeurXP;
     };
-    const auto largeurTotale = [&](Mise m) {
-        int x = 64;
-        for (std::size_t k = 0; k < n; ++k) {
-            x += labelsNiveau_[k]->fontMetrics().horizontalAdvance(parties[static_cast<qsizetype>(k)])
-               + LargeurChampNiveau + 11 + LargeurChampExperience;
-            if (m.legendeXP)
-                x += labelsExperience_[k]->width() + 3;
-            if (k + 1 < n)
-                x += m.ecart;
-        }
+    const int place = PanelNiveau->width() - 3;
+    const auto largeurSansLegendes = [&](Mise m) {
+        int x = 64 + static_cast<int>(n) * (LargeurChampNiveau + 11 + m.largeurXP);
+        for (std::size_t k = 0; k < n; ++k)
+            x += (m.legendeXP ? labelsExperience_[k]->width() + 3 : 0) + (k + 1 < n ? m.ecart : 0);
         return x;
     };
-    Mise mise{true, 14};
-    for (Mise essai : {Mise{true, 14}, Mise{false, 14}, Mise{false, 6}}) {
+    int legendes = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        legendes += labelsNiveau_[k]->fontMetrics().horizontalAdvance(parties[static_cast<qsizetype>(k)]);
+    Mise mise{};
+    for (Mise essai : {Mise{true, 14, LargeurChampExperience}, Mise{false, 14, LargeurChampExperience},
+                       Mise{false, 6, LargeurChampExperience}, Mise{false, 6, LargeurChampExperienceEtroit}}) {
         mise = essai;
-        if (largeurTotale(essai) <= PanelNiveau->width() - 3)
+        if (largeurSansLegendes(essai) + legendes <= place)
             break;
     }
+    // What each class caption may take when even the narrowest placing is
+    // too wide: an equal share of what is left.
+    const bool raccourcies = n > 0 && largeurSansLegendes(mise) + legendes > place;
+    const int partDeLegende = raccourcies ? std::max(8, (place - largeurSansLegendes(mise)) / static_cast<int>(n)) : 0;
     int x = 64;
     std::size_t k = 0;
     for (; k < n; ++k) {
         QLabel* l = labelsNiveau_[k];
-        l->setText(parties[static_cast<qsizetype>(k)]);
+        const QString partie = parties[static_cast<qsizetype>(k)];
+        l->setText(raccourcies ? l->fontMetrics().elidedText(partie, Qt::ElideRight, partDeLegende) : partie);
         l->setEnabled(true);
         const int largeur = l->fontMetrics().horizontalAdvance(l->text());
         l->setGeometry(x, 7, largeur, l->fontMetrics().height());
@@ -356,8 +362,8 @@ void TPersoForm::DisposeNiveaux()
         // An empty caption labels nothing: a screen reader would read it
         // as the field's label, in place of its name.
         l->setBuddy(l->text().isEmpty() ? nullptr : e);
-        if (!l->text().isEmpty())
-            e->setAccessibleName(l->text());
+        if (!partie.isEmpty())
+            e->setAccessibleName(partie);
         e->setEnabled(true);
         e->move(x + largeur + 5, 4);
         e->show();
@@ -371,12 +377,12 @@ void TPersoForm::DisposeNiveaux()
             lx->move(x, 7);
             x += lx->width() + 3;
         }
-        if (!l->text().isEmpty())
-            xp->setAccessibleName(QStringLiteral("Expérience de ") + l->text());
+        if (!partie.isEmpty())
+            xp->setAccessibleName(QStringLiteral("Expérience de ") + partie);
         xp->setEnabled(true);
-        xp->move(x, 4);
+        xp->setGeometry(x, 4, mise.largeurXP, xp->height());
         xp->show();
-        x += LargeurChampExperience + mise.ecart;
+        x += mise.largeurXP + mise.ecart;
     }
     // The fields no part owns, as the sheet's rule leaves them.
     const Personnage regle = RegleLaFiche(personnage());

@@ -188,6 +188,8 @@ private:
     static constexpr int LargeurChampNiveau = 33;
     // The width of an experience field: seven digits.
     static constexpr int LargeurChampExperience = 56;
+    // ... and where the system's font leaves less room: six digits.
+    static constexpr int LargeurChampExperienceEtroit = 46;
 
     void FormCreate();
     bool FormCloseQuery();

@@ -201,7 +201,7 @@ TEST_F(FenetreSorts, SansMageMagNeufListesVides)
     cree();
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
-    EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + dossier.chemin("Mage.mag"));
+    EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Mage.mag")));
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(liste(n)->count(), 0) << n;
     // The creation stopped at the failure.

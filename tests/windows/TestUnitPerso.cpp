@@ -1,4 +1,5 @@
 #include "Fichiers.h"
+#include "Controles.h"
 #include "Niveaux.h"
 #include "PlateformeScriptee.h"
 #include "Saisie.h"
@@ -98,38 +99,44 @@ TEST_F(FenetrePrincipale, PanneauDesNiveauxSuitLaClasse)
     EXPECT_EQ(f->LabelNiveau3->text(), "Voleur");
     EXPECT_TRUE(f->EditNiveau3->isVisible());
     EXPECT_EQ(f->EditNiveau1->x(), 64 + f->LabelNiveau1->width() + 5);
-    // Each level with its experience beside it.
-    EXPECT_EQ(f->EditExperience1->x(), 64 + f->LabelNiveau1->width() + 33 + 11
-                                           + f->findChild<QLabel*>("LabelExperience1")->width() + 3);
-    EXPECT_EQ(f->LabelNiveau2->x(), f->EditExperience1->geometry().right() + 1 + 14);
     EXPECT_EQ(f->EditExperience3->accessibleName(), "Expérience de Voleur");
-    // Every class's fields fit in the panel.
-    for (const QString& c : Classes::Liste()) {
-        choisit(f->ComboClasse, c);
-        const int n = static_cast<int>(Classes::Parties(c).size());
-        QLineEdit* derniere = std::array{f->EditExperience1, f->EditExperience2, f->EditExperience3}[n - 1];
-        EXPECT_TRUE(derniere->isVisible()) << c.toStdString();
-        EXPECT_LE(derniere->geometry().right(), f->PanelNiveau->width() - 3) << c.toStdString();
+    // With the designed face, each level with its experience and its
+    // caption beside it.
+    const bool dessin = PoliceDesFenetresSubstituee();
+    if (dessin) {
+        EXPECT_EQ(f->EditExperience1->x(), 64 + f->LabelNiveau1->width() + 33 + 11
+                                               + f->findChild<QLabel*>("LabelExperience1")->width() + 3);
+        EXPECT_EQ(f->LabelNiveau2->x(), f->EditExperience1->geometry().right() + 1 + 14);
     }
-    // A wider system font: the experience fields drop their caption, which
-    // shows inside the empty field, and every part still fits.
-    QFont large = f->PanelNiveau->font();
-    large.setPixelSize(19);
-    f->PanelNiveau->setFont(large);
-    for (const QString& c : Classes::Liste()) {
-        choisit(f->ComboClasse, c);
-        const int n = static_cast<int>(Classes::Parties(c).size());
-        QLineEdit* derniere = std::array{f->EditExperience1, f->EditExperience2, f->EditExperience3}[n - 1];
-        EXPECT_TRUE(derniere->isVisible()) << c.toStdString();
-        EXPECT_LE(derniere->geometry().right(), f->PanelNiveau->width() - 3) << c.toStdString();
+    // Every class's fields fit in the panel, whatever the system's font:
+    // wider, the experience fields drop their caption, which shows inside
+    // the empty field; wider still, the class captions are shortened, and
+    // the fields keep their whole names.
+    const QFont police = f->PanelNiveau->font();
+    for (const int pixels : {0, 19, 30}) {
+        QFont large = police;
+        if (pixels)
+            large.setPixelSize(pixels);
+        f->PanelNiveau->setFont(large);
+        for (const QString& c : Classes::Liste()) {
+            choisit(f->ComboClasse, c);
+            const int n = static_cast<int>(Classes::Parties(c).size());
+            QLineEdit* derniere = std::array{f->EditExperience1, f->EditExperience2, f->EditExperience3}[n - 1];
+            EXPECT_TRUE(derniere->isVisible()) << c.toStdString() << " " << pixels;
+            EXPECT_LE(derniere->geometry().right(), f->PanelNiveau->width() - 3) << c.toStdString() << " " << pixels;
+            EXPECT_EQ(derniere->accessibleName(), "Expérience de " + Classes::Parties(c).last()) << pixels;
+        }
+        if (pixels) {
+            EXPECT_FALSE(f->findChild<QLabel*>("LabelExperience1")->isVisible()) << pixels;
+            EXPECT_EQ(f->EditExperience1->placeholderText(), "XP") << pixels;
+        }
     }
-    EXPECT_FALSE(f->findChild<QLabel*>("LabelExperience1")->isVisible());
-    EXPECT_EQ(f->EditExperience1->placeholderText(), "XP");
-    EXPECT_EQ(f->EditExperience3->accessibleName(), "Expérience de " + f->LabelNiveau3->text());
-    f->PanelNiveau->setFont(f->font());
+    f->PanelNiveau->setFont(police);
     classe("Guerrier-Mage-Voleur", {"4", "3", "3"});
-    EXPECT_TRUE(f->findChild<QLabel*>("LabelExperience1")->isVisible());
-    EXPECT_EQ(f->EditExperience1->placeholderText(), "");
+    if (dessin) {
+        EXPECT_TRUE(f->findChild<QLabel*>("LabelExperience1")->isVisible());
+        EXPECT_EQ(f->EditExperience1->placeholderText(), "");
+    }
     f->EditExperience3->setText("5000");
 
     choisit(f->ComboClasse, "Guerrier-Mage");
