@@ -2,6 +2,7 @@
 
 #include "Champs.h"
 #include "Classes.h"
+#include "Echec.h"
 
 #include <QRandomGenerator>
 
@@ -12,11 +13,6 @@ namespace {
 
 std::uint32_t etatHasard = 0;
 
-struct DeDeGroupe {
-    const QString& groupe;
-    int de;
-    int parNiveauAuDelaDe9;
-};
 
 }
 
@@ -54,15 +50,23 @@ void Hasard::Seme()
 std::uint32_t Hasard::Etat() { return etatHasard; }
 void Hasard::FixeEtat(std::uint32_t etat) { etatHasard = etat; }
 
+const DeDeGroupe& DeDuGroupe(const QString& groupe)
+{
+    for (const DeDeGroupe& d : DesDeVie)
+        if (d.groupe == groupe)
+            return d;
+    // A text that is no group is a fault of the caller.
+    throw Echec(MessageGroupeInconnu + groupe);
+}
+
 std::optional<int> TirePointsDeVie(const Personnage& p, const std::function<int(int)>& lance)
 {
     const int classes = p.NombreDeClasses();
     if (classes == 0)
         return std::nullopt;
-    const DeDeGroupe des[] = {{COMBATTANT, 10, 3}, {MAGICIEN, 4, 1}, {LARRON, 6, 2}, {PRETRE, 8, 2}};
     // Wide enough for any level a field can hold, checked or not.
     qint64 total = 0;
-    for (const DeDeGroupe& d : des) {
+    for (const DeDeGroupe& d : DesDeVie) {
         const int niveau = p.NiveauParGroupe(d.groupe);
         if (niveau <= 0)
             continue;

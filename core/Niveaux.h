@@ -14,6 +14,17 @@
 // that group (the figures from 17 up are a fighter's only).
 int AjustementPVConstitution(const QString& constitution, const QString& groupe);
 
+// The hit die of a class group and its fixed amount per level above 9, in
+// the order the hit points are rolled.
+struct DeDeGroupe {
+    const QString& groupe;
+    int de;
+    int parNiveauAuDelaDe9;
+};
+inline const DeDeGroupe DesDeVie[] = {{COMBATTANT, 10, 3}, {MAGICIEN, 4, 1}, {LARRON, 6, 2}, {PRETRE, 8, 2}};
+// That of a group; Echec for a text that is no group.
+const DeDeGroupe& DeDuGroupe(const QString& groupe);
+
 // The program's one generator of dice rolls: a 32-bit state that the
 // program entry seeds once from the system's entropy (Seme), so that each
 // run rolls its own sequence; from a given state the rolls are always the

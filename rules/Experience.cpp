@@ -8,22 +8,6 @@
 
 namespace {
 
-struct DeDuGroupe {
-    int de;
-    int auDelaDe9;
-};
-
-DeDuGroupe deDuGroupe(const QString& groupe)
-{
-    if (groupe == COMBATTANT)
-        return {10, 3};
-    if (groupe == MAGICIEN)
-        return {4, 1};
-    if (groupe == LARRON)
-        return {6, 2};
-    return {8, 2};   // PRETRE
-}
-
 QString signe(int n)
 {
     return (n < 0 ? QStringLiteral("") : QStringLiteral("+")) + QString::number(n);
@@ -101,7 +85,7 @@ PointsDeVieGagnes PointsDeVieDuNiveau(const Personnage& p, ClasseDeBase classe, 
                                       const std::function<int(int)>& lance)
 {
     const QString& groupe = GroupeDeClasse(classe);
-    const DeDuGroupe d = deDuGroupe(groupe);
+    const DeDeGroupe& d = DeDuGroupe(groupe);
     int total = 0;
     QString detail;
     if (niveauDuGroupe <= 9) {
@@ -112,7 +96,7 @@ PointsDeVieGagnes PointsDeVieDuNiveau(const Personnage& p, ClasseDeBase classe, 
         if (ajustement != 0)
             detail += QStringLiteral(", Constitution %1 : %2").arg(signe(ajustement), signe(total));
     } else {
-        total = d.auDelaDe9;
+        total = d.parNiveauAuDelaDe9;
         detail = QStringLiteral("au-delà du niveau 9 : %1").arg(signe(total));
     }
     const int classes = std::max(1, p.NombreDeClasses());
@@ -151,19 +135,25 @@ std::vector<ProgresDeClasse> Progresse(const Personnage& p, const ListeTexte& xp
     return progres;
 }
 
+int PointsDeVieDuProgres(const std::vector<ProgresDeClasse>& progres)
+{
+    int gagnes = 0;
+    for (const ProgresDeClasse& c : progres)
+        for (const PointsDeVieGagnes& n : c.niveaux)
+            gagnes += n.points;
+    return gagnes;
+}
+
 Personnage AppliqueProgres(Personnage p, const std::vector<ProgresDeClasse>& progres)
 {
-    qint64 gagnes = 0;
     for (std::size_t k = 0; k < progres.size() && k < 3; ++k) {
         const ProgresDeClasse& c = progres[k];
         if (c.experienceApres != c.experienceAvant)
             p.experiences[k] = QString::number(c.experienceApres);
         if (c.niveauApres != c.niveauAvant)
             p.niveaux[k] = QString::number(c.niveauApres);
-        for (const PointsDeVieGagnes& n : c.niveaux)
-            gagnes += n.points;
     }
-    if (gagnes != 0) {
+    if (const int gagnes = PointsDeVieDuProgres(progres); gagnes != 0) {
         bool ok = false;
         const qint64 avant = p.pointsDeVie.toLongLong(&ok);
         p.pointsDeVie = QString::number((ok ? avant : 0) + gagnes);

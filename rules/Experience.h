@@ -67,6 +67,9 @@ std::vector<ProgresDeClasse> Progresse(const Personnage& p, const ListeTexte& xp
                                        const std::array<int, 3>& deplus,
                                        const std::function<PointsDeVieGagnes(int k, int niveauDuGroupe)>& pv);
 
+// The hit points of every level the award brings.
+int PointsDeVieDuProgres(const std::vector<ProgresDeClasse>& progres);
+
 // The character once the award is applied: experience, levels, and the hit
 // points gained added to its "Points de Vie" (read as a number, 0 when it
 // holds none).

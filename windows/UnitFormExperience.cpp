@@ -133,10 +133,7 @@ void TFormExperience::Actualise()
         return;
     }
     QStringList lignes = DecritProgres(progres_);
-    int gagnes = 0;
-    for (const ProgresDeClasse& c : progres_)
-        for (const PointsDeVieGagnes& n : c.niveaux)
-            gagnes += n.points;
+    const int gagnes = PointsDeVieDuProgres(progres_);
     if (progres_.empty())
         lignes.append(QStringLiteral("Le personnage n'a pas de classe."));
     else if (gagnes > 0)
