@@ -15,33 +15,13 @@
 #include "RemarquesRegles.h"
 #include "UnitFormRemarques.h"
 #include "UnitFormTirage.h"
+#include "TableDesCommandes.h"
 #include "UnitPerso.h"
 #include "Verifications.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QUndoStack>
-
-bool QuitteLePersonnage(const Fenetres& f)
-{
-    // The watch may not have told yet of a file deleted a moment ago.
-    f.Ouvert->VerifieLeFichier();
-    if (!f.Ouvert->Modifie())
-        return true;
-    const QString dehors = f.Ouvert->ChangementAuDehors();
-    const Bouton choix = boite(GenreBoite::Confirmation,
-                               (dehors.isEmpty() ? QString() : dehors + u'\n') + QStringLiteral("Sauver le personnage ?"),
-                               {Bouton::Oui, Bouton::Non, Bouton::Annuler});
-    if (choix == Bouton::Annuler)
-        return false;
-    if (choix == Bouton::Oui) {
-        // The save shows its own failure; a save that did not happen (its
-        // dialog cancelled, the file not written) leaves the character
-        // modified, and it is kept.
-        f.PersoForm->Sauver1Click();
-        return !f.Ouvert->Modifie();
-    }
-    return true;
-}
 
 namespace {
 
@@ -174,13 +154,42 @@ void TravailRemarques(const Fenetres& f)
 
 }
 
-// Each command: its checks, then its work and its window. The main window
-// runs the checks, then the work (TPersoForm::Travail); a dialog's changes
-// are one step of the history when it closes.
+namespace {
+
+// Closing the main window (its menu, its button, the system's own close)
+// asks first, as "&Nouveau" and "&Ouvrir" do: "Annuler" keeps it open.
+class QuestionAvantDeFermer : public QObject {
+public:
+    QuestionAvantDeFermer(const Fenetres& f) : QObject(f.PersoForm), f_(f) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet != f_.PersoForm || evenement->type() != QEvent::Close)
+            return false;
+        bool ferme = true;
+        ExecuteCommande([&] { ferme = QuitteLePersonnage(f_); });
+        if (ferme)
+            return false;
+        evenement->ignore();
+        return true;
+    }
+
+private:
+    // Held by the main window, which the windows outlive.
+    Fenetres f_;
+};
+
+}
+
+// Each command: its checks, then its work and its window (the table runs
+// them, TableDesCommandes::Lance); a dialog's changes are one step of the
+// history when it closes.
 void BrancheCommandes(const Fenetres& f)
 {
     using Commande = TPersoForm::Commande;
     TPersoForm& persoForm = *f.PersoForm;
+    TableDesCommandes& table = *f.Commandes;
     const std::shared_ptr<PersonnageOuvert> ouvert = f.Ouvert;
 
     // The main window is a view of the character: each gesture of the
@@ -205,64 +214,74 @@ void BrancheCommandes(const Fenetres& f)
     QAction* retablir = historique.createRedoAction(&persoForm, QStringLiteral("&Rétablir"));
     retablir->setObjectName("Retablir1");
     persoForm.FixeHistorique(annuler, retablir);
-    persoForm.QuitteLePersonnage = [f] { return ::QuitteLePersonnage(f); };
+    persoForm.installEventFilter(new QuestionAvantDeFermer(f));
+    QObject::connect(&persoForm, &TPersoForm::Demande, &persoForm,
+                     [commandes = f.Commandes](Commande c) { commandes->Lance(c); });
     QObject::connect(&persoForm, &TPersoForm::FichierChoisi, &persoForm, [f](const QString& fichier) {
         ExecuteCommande([&] { OuvreFichierDonne(f, fichier); });
     });
 
-    persoForm.BrancheCommande(Commande::Nouveau, {nullptr, [f] { TravailNouveau(f); }});
+    // "&Nouveau" and "&Ouvrir" leave the character: the unsaved changes
+    // are settled first.
+    table.Attache(Commande::Nouveau, {nullptr, [f] {
+        if (QuitteLePersonnage(f))
+            TravailNouveau(f);
+    }});
 
     // "&Sauver" and "&Ouvrir": the character file. Each file dialog proposes
     // the last name chosen in it.
-    persoForm.BrancheCommande(Commande::Sauver, {nullptr, [f] { TravailSauver(f); }});
-    persoForm.BrancheCommande(Commande::Ouvrir, {nullptr, [f] { TravailOuvrir(f); }});
+    table.Attache(Commande::Sauver, {nullptr, [f] { TravailSauver(f); }});
+    table.Attache(Commande::Ouvrir, {nullptr, [f] {
+        if (QuitteLePersonnage(f))
+            TravailOuvrir(f);
+    }});
 
     // "Sorts de &Mage": an Intelligence typed; the spell catalogue, which
     // writes the character's spells.
-    persoForm.BrancheCommande(Commande::SortsDeMage, {Verifications::AvantSortsDeMage, [f] { TravailSortsDeMage(f); }});
+    table.Attache(Commande::SortsDeMage, {Verifications::AvantSortsDeMage, [f] { TravailSortsDeMage(f); }});
 
     // "&Compétences": class, Intelligence and levels; the groups and the
     // budget, then the proficiency dialog.
-    persoForm.BrancheCommande(Commande::Competences, {Verifications::AvantCompetences, [f] { TravailCompetences(f); }});
+    table.Attache(Commande::Competences, {Verifications::AvantCompetences, [f] { TravailCompetences(f); }});
 
     // "&Armes": class and levels; the weapon slots, then the weapon dialog.
-    persoForm.BrancheCommande(Commande::Armes, {Verifications::AvantArmes, [f] { TravailArmes(f); }});
+    table.Attache(Commande::Armes, {Verifications::AvantArmes, [f] { TravailArmes(f); }});
 
     // "Talents de &Voleur": Dextérité, race and levels; the bases and points
     // of the thief skills, the dialog, and its values kept by the character.
-    persoForm.BrancheCommande(Commande::TalentsVoleur, {Verifications::AvantTalents, [f] {
+    table.Attache(Commande::TalentsVoleur, {Verifications::AvantTalents, [f] {
         TravailTalentsVoleur(*f.Ouvert, f.FormTalentsVoleur());
     }});
 
     // "Talents de &Barde": the same checks; the bard skills from their bases.
-    persoForm.BrancheCommande(Commande::Barde, {Verifications::AvantTalents, [f] {
+    table.Attache(Commande::Barde, {Verifications::AvantTalents, [f] {
         TravailTalentsBarde(*f.Ouvert, f.FormTalentsBarde());
     }});
 
     // "&Imprimer": the print dialog first, then the full check (in the
     // work), the print choice and the document.
-    persoForm.BrancheCommande(Commande::Imprimer, {nullptr, [f] { TravailImpression(f); }});
+    table.Attache(Commande::Imprimer, {nullptr, [f] { TravailImpression(f); }});
 
     // Preview: the full check; the preview, which can hand over to printing.
-    persoForm.BrancheCommande(Commande::Apercu, {Verifications::VerifieSaisie, [f] { TravailApercu(f); }});
+    table.Attache(Commande::Apercu, {Verifications::VerifieSaisie, [f] { TravailApercu(f); }});
 
     // "Exporter en PDF...": the full check; the print choice, the file's
     // name, the pages.
-    persoForm.BrancheCommande(Commande::ExporterPDF, {Verifications::VerifieSaisie, [f] { TravailExportPDF(f); }});
+    table.Attache(Commande::ExporterPDF, {Verifications::VerifieSaisie, [f] { TravailExportPDF(f); }});
 
     // "Sorts de &Clerc": no check; the sphere dialog.
-    persoForm.BrancheCommande(Commande::SortsDeClerc, {nullptr, [f] { TravailSpheres(f); }});
+    table.Attache(Commande::SortsDeClerc, {nullptr, [f] { TravailSpheres(f); }});
 
     // "&Notes": Sagesse, race and class; the standard notes rebuilt, then
     // the notes dialog.
-    persoForm.BrancheCommande(Commande::Notes, {Verifications::AvantNotes, [f] { TravailNotes(f); }});
+    table.Attache(Commande::Notes, {Verifications::AvantNotes, [f] { TravailNotes(f); }});
 
     // "Tirer les &caractéristiques...": no check; the roll's dialog.
-    persoForm.BrancheCommande(Commande::Tirage, {nullptr, [f] { TravailTirage(f); }});
+    table.Attache(Commande::Tirage, {nullptr, [f] { TravailTirage(f); }});
 
     // "Gagner de l'e&xpérience...": no check; the experience dialog.
-    persoForm.BrancheCommande(Commande::Experience, {nullptr, [f] { TravailExperience(f); }});
+    table.Attache(Commande::Experience, {nullptr, [f] { TravailExperience(f); }});
     // "&Vérifier les règles...": no check (it tells, it forbids nothing);
     // the remarks' window.
-    persoForm.BrancheCommande(Commande::Regles, {nullptr, [f] { TravailRemarques(f); }});
+    table.Attache(Commande::Regles, {nullptr, [f] { TravailRemarques(f); }});
 }

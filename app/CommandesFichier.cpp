@@ -1,12 +1,12 @@
 #include "CommandesFichier.h"
 
-#include "Commandes.h"
 #include "Echec.h"
 #include "ExplicationEchec.h"
 #include "Fenetres.h"
 #include "PersonnagesRecents.h"
 #include "Niveaux.h"
 #include "UnitFormSortsDeMage.h"
+#include "TableDesCommandes.h"
 #include "UnitPerso.h"
 
 #include <QFileInfo>
@@ -67,6 +67,28 @@ void TravailSauver(const Fenetres& f)
     }
     ouvert.MarqueSauve(nom);
     NoteFichierRecent(f, nom);
+}
+
+bool QuitteLePersonnage(const Fenetres& f)
+{
+    // The watch may not have told yet of a file deleted a moment ago.
+    f.Ouvert->VerifieLeFichier();
+    if (!f.Ouvert->Modifie())
+        return true;
+    const QString dehors = f.Ouvert->ChangementAuDehors();
+    const Bouton choix = boite(GenreBoite::Confirmation,
+                               (dehors.isEmpty() ? QString() : dehors + u'\n') + QStringLiteral("Sauver le personnage ?"),
+                               {Bouton::Oui, Bouton::Non, Bouton::Annuler});
+    if (choix == Bouton::Annuler)
+        return false;
+    if (choix == Bouton::Oui) {
+        // The save shows its own failure; a save that did not happen (its
+        // dialog cancelled, the file not written) leaves the character
+        // modified, and it is kept.
+        f.Commandes->Lance(TPersoForm::Commande::Sauver);
+        return !f.Ouvert->Modifie();
+    }
+    return true;
 }
 
 void TravailOuvrir(const Fenetres& f)
@@ -149,7 +171,7 @@ void OuvreFichierSortsDonne(const Fenetres& f, const QString& nom)
     std::tie(ouvert.Catalogue, lu) =
         f.FormSortsDeMage().OuvreFichierSorts(ouvert.Fiche().sortsDeMage, ouvert.Catalogue, nom);
     if (lu)
-        f.PersoForm->ButtonSortsDeMageClick();
+        f.Commandes->Lance(TPersoForm::Commande::SortsDeMage);
 }
 
 void OuvreFichierDonne(const Fenetres& f, const QString& nom)

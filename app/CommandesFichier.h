@@ -35,6 +35,14 @@ void AppliqueFiche(const Fenetres& f, const FichePersonnage& fiche, PersonnageOu
 // name chosen is proposed at the next save either way.
 void TravailSauver(const Fenetres& f);
 
+// Before the character is left (closing, "&Nouveau", "&Ouvrir"): with
+// unsaved changes, asks "Sauver le personnage ?", after what happened to
+// its file outside Vardel when it was deleted or changed there. True when
+// the command may go on: "&Non", or "&Oui" and the save succeeded.
+// "Annuler", or a save cancelled or failed (its box shown), keeps the
+// character (false).
+bool QuitteLePersonnage(const Fenetres& f);
+
 // "&Ouvrir", once the unsaved changes are settled: the open dialog, then
 // the file read and checked whole before anything changes. A file that
 // cannot be read or is damaged throws Echec and changes nothing (nor the

@@ -1,8 +1,8 @@
 #include "Fenetres.h"
 
-#include "Commandes.h"
 #include "DonneesDeDepart.h"
 #include "PersonnageOuvert.h"
+#include "TableDesCommandes.h"
 #include "UnitFormArmes.h"
 #include "UnitFormChoixImpression.h"
 #include "UnitFormExperience.h"
@@ -135,14 +135,14 @@ TFormNouveauSortDeMage& Fenetres::FormNouveauSortDeMage() const
     return premiere(dialogues_->nouveauSort, [this] { return new TFormNouveauSortDeMage(PersoForm); });
 }
 
-Fenetres CreeFenetres(TPersoForm& persoForm)
+Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees)
 {
     Fenetres f;
     f.PersoForm = &persoForm;
     f.dialogues_ = std::make_shared<Fenetres::Dialogues>();
     f.Ouvert = std::make_shared<PersonnageOuvert>();
     PersonnageOuvert& ouvert = *f.Ouvert;
-    ouvert.RepertoireDonnees = persoForm.RepertoireDonnees();
+    ouvert.RepertoireDonnees = repertoireDonnees;
     // The lists of the choice dialogs, then the spell catalogue, as the
     // dialogs read them at start, each failure in its box.
     DonneesDeDepart lu = LitDonneesDeDepart(ouvert.RepertoireDonnees, QCoreApplication::applicationDirPath());
@@ -158,6 +158,6 @@ Fenetres CreeFenetres(TPersoForm& persoForm)
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")
     ouvert.Remplace(depart, PersonnageOuvert::Origine::Nouveau, QString(), true);
     ouvert.Historique().clear();
-    BrancheCommandes(f);
+    f.Commandes = std::make_shared<TableDesCommandes>(persoForm);
     return f;
 }

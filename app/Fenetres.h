@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
-struct PersonnageOuvert;
+class PersonnageOuvert;
+class TableDesCommandes;
 
 class TFormArmes;
 class TFormChoixImpression;
@@ -32,6 +34,8 @@ public:
     TPersoForm* PersoForm = nullptr;
     // The open character, held here for the whole run.
     std::shared_ptr<PersonnageOuvert> Ouvert;
+    // The commands of the main window and their work (BrancheCommandes).
+    std::shared_ptr<TableDesCommandes> Commandes;
 
     TFormPreview& FormPreview() const;
     TFormNWP& FormNWP() const;
@@ -49,13 +53,13 @@ public:
     TFormRemarques& FormRemarques() const;
 
 private:
-    friend Fenetres CreeFenetres(TPersoForm& persoForm);
+    friend Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees);
     struct Dialogues;
     std::shared_ptr<Dialogues> dialogues_;
 };
 
 // The open character around `persoForm`: what is read once at start
-// (LitDonneesDeDepart on the sheet's data folder, each failure in its box),
-// the main window made a view of the character, and every command attached
-// to its work (BrancheCommandes). No dialog is created yet.
-Fenetres CreeFenetres(TPersoForm& persoForm);
+// (LitDonneesDeDepart on the data folder, each failure in its box),
+// and the main window showing the character begun. No command is attached
+// yet (BrancheCommandes), no dialog created.
+Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees);

@@ -6,6 +6,7 @@
 #include "Impression.h"
 #include "ImpressionFiche.h"
 #include "PersonnageOuvert.h"
+#include "TableDesCommandes.h"
 #include "Plateforme.h"
 #include "UnitFormPreview.h"
 #include "UnitPerso.h"
@@ -86,7 +87,7 @@ void TravailImpression(const Fenetres& f)
     // nor printed.
     if (!plateforme().dialogueImpression())
         return;
-    if (!f.PersoForm->verifieOuSignale(Verifications::VerifieSaisie))
+    if (!VerifieOuSignale(Verifications::VerifieSaisie, f.PersoForm->personnage()))
         return;
     imprime(f);
 }

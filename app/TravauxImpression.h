@@ -4,7 +4,7 @@
 #include "Plateforme.h"
 
 class Fenetres;
-struct PersonnageOuvert;
+class PersonnageOuvert;
 
 // The work of the commands "&Imprimer" and "&Aperçu avant impression".
 

@@ -1,6 +1,6 @@
 #pragma once
 
-struct PersonnageOuvert;
+class PersonnageOuvert;
 class TFormTalentsBarde;
 class TFormTalentsVoleur;
 

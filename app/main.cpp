@@ -130,8 +130,9 @@ int main(int argc, char* argv[])
     // The main window on the data folder; the files read at start are read
     // there ("Mage.mag" there, or the installed one). The working directory
     // stays the user's, where the file dialogs start.
-    TPersoForm persoForm(donnees);
-    const Fenetres f = CreeFenetres(persoForm);
+    TPersoForm persoForm;
+    const Fenetres f = CreeFenetres(persoForm, donnees);
+    BrancheCommandes(f);
 
     // The export: the file, its pages, and the end; nothing is kept (no
     // recent list, no recovery file).

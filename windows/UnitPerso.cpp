@@ -16,8 +16,8 @@
 #include "ValidateurWindows1252.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QFrame>
@@ -62,8 +62,7 @@ private:
     TPersoForm& f_;
 };
 
-TPersoForm::TPersoForm(const QString& repertoireDonnees, QWidget* parent)
-    : QMainWindow(parent), repertoireDonnees_(repertoireDonnees)
+TPersoForm::TPersoForm(QWidget* parent) : QMainWindow(parent)
 {
     PrepareFenetre(*this, "PersoForm", QStringLiteral("Caractéristiques du personnage"));
     setWindowIcon(Icone("vardel"));
@@ -159,48 +158,6 @@ void TPersoForm::FixeEtatDesRegles(const QString& texte)
 void TPersoForm::FormCreate()
 {
     activeDialogues(false, false, false, false);
-}
-
-void TPersoForm::BrancheCommande(Commande commande, Travail travail)
-{
-    travaux_[commande] = std::move(travail);
-}
-
-std::vector<TPersoForm::Commande> TPersoForm::CommandesSansTravail() const
-{
-    std::vector<Commande> sans;
-    for (int i = 0; i < NombreDeCommandes; ++i) {
-        const auto c = static_cast<Commande>(i);
-        const auto it = travaux_.find(c);
-        if (it == travaux_.end() || !it->second.fait)
-            sans.push_back(c);
-    }
-    return sans;
-}
-
-bool TPersoForm::EstCommandeDeDialogue(Commande commande)
-{
-    switch (commande) {
-    case Commande::Competences:
-    case Commande::Armes:
-    case Commande::TalentsVoleur:
-    case Commande::Barde:
-    case Commande::SortsDeMage:
-    case Commande::SortsDeClerc:
-    case Commande::Notes:
-        return true;
-    case Commande::Nouveau:
-    case Commande::Ouvrir:
-    case Commande::Sauver:
-    case Commande::Imprimer:
-    case Commande::Apercu:
-    case Commande::ExporterPDF:
-    case Commande::Tirage:
-    case Commande::Experience:
-    case Commande::Regles:
-        break;
-    }
-    return false;
 }
 
 Personnage TPersoForm::personnage() const
@@ -410,50 +367,22 @@ void TPersoForm::ComboClasseChange()
                         || p.EstDeClasse(ClasseDeBase::Paladin) || p.EstDeClasse(ClasseDeBase::Ranger));
 }
 
-void TPersoForm::travaille(Commande commande)
-{
-    const auto it = travaux_.find(commande);
-    if (it == travaux_.end() || !it->second.fait) {
-        Q_ASSERT_X(false, "TPersoForm::travaille", "commande sans travail");
-        throw Echec(QStringLiteral("Commande indisponible"));
-    }
-    it->second.fait();
-}
-
-void TPersoForm::lance(Commande commande)
-{
-    ExecuteCommande([&] {
-        const auto it = travaux_.find(commande);
-        if (it != travaux_.end() && it->second.verifie && !verifieOuSignale(it->second.verifie))
-            return;
-        travaille(commande);
-    });
-}
-
-bool TPersoForm::verifieOuSignale(Verification verifie)
-{
-    QString messagesErreur;
-    verifie(personnage(), messagesErreur);
-    if (messagesErreur.isEmpty())
-        return true;
-    boite(GenreBoite::Erreur, messagesErreur, {Bouton::Oui});
-    return false;
-}
-
-void TPersoForm::ButtonNWPClick() { lance(Commande::Competences); }
-void TPersoForm::ButtonArmesClick() { lance(Commande::Armes); }
-void TPersoForm::ButtonTalentsDeVoleurClick() { lance(Commande::TalentsVoleur); }
-void TPersoForm::ButtonBardeClick() { lance(Commande::Barde); }
-void TPersoForm::ButtonNotesClick() { lance(Commande::Notes); }
-void TPersoForm::TirerLesCaracteristiques1Click() { lance(Commande::Tirage); }
-void TPersoForm::GagnerDeLExperience1Click() { lance(Commande::Experience); }
-void TPersoForm::VerifierLesRegles1Click() { lance(Commande::Regles); }
-void TPersoForm::ButtonSortsDeClercClick() { lance(Commande::SortsDeClerc); }
-void TPersoForm::ButtonSortsDeMageClick() { lance(Commande::SortsDeMage); }
-void TPersoForm::Aperuavantimpression1Click() { lance(Commande::Apercu); }
-void TPersoForm::Imprimer1Click() { lance(Commande::Imprimer); }
-void TPersoForm::ExporterPDF1Click() { lance(Commande::ExporterPDF); }
-void TPersoForm::Sauver1Click() { lance(Commande::Sauver); }
+void TPersoForm::Nouveau1Click() { Q_EMIT Demande(Commande::Nouveau); }
+void TPersoForm::Ouvrir1Click() { Q_EMIT Demande(Commande::Ouvrir); }
+void TPersoForm::ButtonNWPClick() { Q_EMIT Demande(Commande::Competences); }
+void TPersoForm::ButtonArmesClick() { Q_EMIT Demande(Commande::Armes); }
+void TPersoForm::ButtonTalentsDeVoleurClick() { Q_EMIT Demande(Commande::TalentsVoleur); }
+void TPersoForm::ButtonBardeClick() { Q_EMIT Demande(Commande::Barde); }
+void TPersoForm::ButtonNotesClick() { Q_EMIT Demande(Commande::Notes); }
+void TPersoForm::TirerLesCaracteristiques1Click() { Q_EMIT Demande(Commande::Tirage); }
+void TPersoForm::GagnerDeLExperience1Click() { Q_EMIT Demande(Commande::Experience); }
+void TPersoForm::VerifierLesRegles1Click() { Q_EMIT Demande(Commande::Regles); }
+void TPersoForm::ButtonSortsDeClercClick() { Q_EMIT Demande(Commande::SortsDeClerc); }
+void TPersoForm::ButtonSortsDeMageClick() { Q_EMIT Demande(Commande::SortsDeMage); }
+void TPersoForm::Aperuavantimpression1Click() { Q_EMIT Demande(Commande::Apercu); }
+void TPersoForm::Imprimer1Click() { Q_EMIT Demande(Commande::Imprimer); }
+void TPersoForm::ExporterPDF1Click() { Q_EMIT Demande(Commande::ExporterPDF); }
+void TPersoForm::Sauver1Click() { Q_EMIT Demande(Commande::Sauver); }
 
 void TPersoForm::ButtonPVClick()
 {
@@ -469,46 +398,9 @@ void TPersoForm::ButtonPVClick()
     });
 }
 
-void TPersoForm::Nouveau1Click()
-{
-    ExecuteCommande([this] {
-        if (!peutQuitter())
-            return;
-        travaille(Commande::Nouveau);
-    });
-}
-
-void TPersoForm::Ouvrir1Click()
-{
-    ExecuteCommande([this] {
-        if (peutQuitter())
-            travaille(Commande::Ouvrir);
-    });
-}
-
 void TPersoForm::Quitter1Click()
 {
     close();
-}
-
-bool TPersoForm::peutQuitter()
-{
-    return !QuitteLePersonnage || QuitteLePersonnage();
-}
-
-bool TPersoForm::FormCloseQuery()
-{
-    return peutQuitter();
-}
-
-void TPersoForm::closeEvent(QCloseEvent* event)
-{
-    bool ferme = true;
-    ExecuteCommande([&] { ferme = FormCloseQuery(); });
-    if (ferme)
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TPersoForm::changeEvent(QEvent* event)

@@ -22,20 +22,22 @@ class QToolButton;
 class QWidget;
 
 // The main sheet window "Caractéristiques du personnage": the one character
-// being typed in, its menu and toolbar, the refresh that keeps the window
-// consistent after every change, and the modified flag.
+// being typed in, its menu and toolbar, and the refresh that keeps the
+// window consistent after every change.
 //
-// The main window is a view of the open character, which the program entry
-// holds: it signals each change the user makes to the character (Etape),
-// and knows nothing of the dialogs: the program entry attaches each
-// command's checks and work with BrancheCommande (app/Commandes.cpp), and
-// the question asked before the character is left (QuitteLePersonnage).
+// The main window is a view of the open character, which app/ holds: it
+// shows what it is given (FixePersonnage, FixeTitre, FixeRecents...) and
+// tells what the user does: each change of a field is one step (Etape),
+// each menu item, tool button or key asks for its command (Demande). It
+// knows nothing of the dialogs, the files or the checks: app/ owns the
+// commands (app/Commandes.cpp) and the question asked before the character
+// is left. Its controls are its own; tests find them by their names.
 class TPersoForm : public QMainWindow {
     Q_OBJECT
 public:
-    // The commands whose work lives outside this window.
+    // The commands the window asks for.
     enum class Commande {
-        Nouveau,          // once the fields are emptied: the rest of the character
+        Nouveau,
         Ouvrir,
         Sauver,
         Imprimer,
@@ -54,28 +56,8 @@ public:
     };
     static constexpr int NombreDeCommandes = 16;
 
-    // The entry checks of a command: they append their messages and return
-    // true when they appended none.
-    using Verification = bool (*)(const Personnage&, QString&);
-
-    // What a command does. Running it: run the checks (when there are); on a
-    // fault, show their messages in one error box and stop. Then a dialog
-    // command signals a Modification, and the work runs (it computes what
-    // the dialog needs and shows it).
-    struct Travail {
-        Verification verifie = nullptr;
-        std::function<void()> fait;
-    };
-
-    // The data directory, as the program entry chose it.
-    explicit TPersoForm(const QString& repertoireDonnees, QWidget* parent = nullptr);
+    explicit TPersoForm(QWidget* parent = nullptr);
     ~TPersoForm() override;
-
-    void BrancheCommande(Commande commande, Travail travail);
-    // The commands nothing was attached to yet.
-    std::vector<Commande> CommandesSansTravail() const;
-    // The commands that show a dialog (and so mark the sheet modified).
-    static bool EstCommandeDeDialogue(Commande commande);
 
     // The character as its fields hold it now.
     Personnage personnage() const;
@@ -86,9 +68,6 @@ public:
     // languages and the abilities, exceptional strength last. A pick list
     // takes the item of exactly that text, or none.
     void FixePersonnage(const Personnage& p);
-
-    // The data directory, fixed when the window is created.
-    const QString& RepertoireDonnees() const { return repertoireDonnees_; }
 
     // The files of the menu "Personnages récents", newest first.
     void FixeRecents(const QStringList& fichiers);
@@ -106,16 +85,27 @@ public:
     // screen reader hears it when it changes, on the control being used.
     void FixeEtatDesRegles(const QString& texte);
 
-    // Before the character is left (closing, "&Nouveau", "&Ouvrir"): true
-    // when the command may go on. Without it, it always may.
-    std::function<bool()> QuitteLePersonnage;
+Q_SIGNALS:
+    // The user changed the character, and the sheet's refresh has run:
+    // one step named for the user ("la saisie de Nom", "le choix de
+    // Classe", "Tirer PV"); `saisie` is the field typed in (from 1), 0
+    // for a pick or a button.
+    void Etape(const QString& nom, int saisie);
+    // The focus left a field: the run of typing in it ends.
+    void FinDeSaisie();
+    // A character file chosen outside the open dialog: in the menu
+    // "Personnages récents", or dropped onto the window.
+    void FichierChoisi(const QString& fichier);
+    // A command asked for: its menu item, its tool button, its key, or the
+    // button of the sheet that stands for it.
+    void Demande(TPersoForm::Commande commande);
 
-    // Runs the checks; on a fault shows their messages in one error box
-    // ("&Oui") and returns false. For the work of a command that checks
-    // after a first step of its own (printing).
-    bool verifieOuSignale(Verification verifie);
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
-    // Handlers (public so that tests and the program entry can run them).
+private:
+    // The handlers.
     void MetAJourFiche();
     void DisposeNiveaux();
     void ModifieATrue();
@@ -165,25 +155,6 @@ public:
     QToolButton *SpeedButtonAnnuler = nullptr, *SpeedButtonRetablir = nullptr, *SpeedButtonTirage = nullptr,
                 *SpeedButtonExperience = nullptr;
     MenuRecents* PersonnagesRecents1 = nullptr;
-
-Q_SIGNALS:
-    // The user changed the character, and the sheet's refresh has run:
-    // one step named for the user ("la saisie de Nom", "le choix de
-    // Classe", "Tirer PV"); `saisie` is the field typed in (from 1), 0
-    // for a pick or a button.
-    void Etape(const QString& nom, int saisie);
-    // The focus left a field: the run of typing in it ends.
-    void FinDeSaisie();
-    // A character file chosen outside the open dialog: in the menu
-    // "Personnages récents", or dropped onto the window.
-    void FichierChoisi(const QString& fichier);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     // The width of a level field.
     static constexpr int LargeurChampNiveau = 33;
     // The width of an experience field: seven digits.
@@ -192,19 +163,11 @@ private:
     static constexpr int LargeurChampExperienceEtroit = 46;
 
     void FormCreate();
-    bool FormCloseQuery();
-    bool peutQuitter();
     void construitMenu();
     void construitOutils();
     void construitChamps();
     void construitBoutons();
     void activeDialogues(bool voleur, bool barde, bool mage, bool clerc);
-    // Runs a command from its checks to its work, at the command's edge.
-    void lance(Commande commande);
-    // Runs the attached work only. A command with nothing attached is a
-    // fault of the program: it stops a debug build and fails the command
-    // otherwise.
-    void travaille(Commande commande);
 
     // A user's gesture and what the refresh changes because of it are one
     // step: the outermost change names it (Geste, in the .cpp).
@@ -214,8 +177,6 @@ private:
     // The fields are being filled by the program (FixePersonnage): no step.
     int montre_ = 0;
     QHash<const QObject*, QString> legendes_;
-    QString repertoireDonnees_;
-    std::map<Commande, Travail> travaux_;
     std::array<QLineEdit*, 3> editsNiveau_{};
     std::array<QLabel*, 3> labelsNiveau_{};
     std::array<QLineEdit*, 3> editsExperience_{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Commandes.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
 #include "UnitPerso.h"
@@ -9,14 +10,23 @@
 #include <QApplication>
 #include <memory>
 
+// The windows around `persoForm` on the data folder `donnees`, with every
+// command attached, as the program entry creates them.
+inline Fenetres CreeProgramme(TPersoForm& persoForm, const QString& donnees)
+{
+    Fenetres f = CreeFenetres(persoForm, donnees);
+    BrancheCommandes(f);
+    return f;
+}
+
 // The program as its entry creates it, on the shipped data (the lists of
 // proficiencies and weapons, the spell catalogue "Mage.mag"), its main
 // window shown.
 struct ProgrammeDeTest {
     ProgrammeDeTest()
     {
-        persoForm = std::make_unique<TPersoForm>(DossierDonnees());
-        f = CreeFenetres(*persoForm);
+        persoForm = std::make_unique<TPersoForm>();
+        f = CreeProgramme(*persoForm, DossierDonnees());
         persoForm->show();
         QApplication::processEvents();
     }

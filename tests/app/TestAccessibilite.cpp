@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "Controles.h"
 #include "ProgrammeDeTest.h"
 #include "Saisie.h"
@@ -132,7 +133,7 @@ TEST(Accessibilite, ChaqueControleDeChaqueFenetreEstNomme)
     PlateformeScriptee::remiseAZero();
     ProgrammeDeTest t;
     choisitClasse(t.p(), "Mage", {"3"});
-    t.p().EditIntelligence->setText("12");
+    ecran(t.p()).EditIntelligence()->setText("12");
     const Fenetres& f = t.f;
     const std::vector<QWidget*> fenetres = {
         t.persoForm.get(), &f.FormNWP(), &f.FormArmes(), &f.FormTalentsVoleur(), &f.FormTalentsBarde(),
@@ -162,15 +163,15 @@ TEST(Accessibilite, LesNomsSontLesLegendesEtLesBulles)
     TFormTalentsVoleur& voleur = f.FormTalentsVoleur();
     TFormPourcentage& pourcentage = f.FormPourcentage();
     const std::pair<QObject*, const char*> cas[] = {
-        {p.EditNom, "Nom"},
-        {p.ComboRace, "Race"},
-        {p.EditPV, "Points de Vie"},
-        {p.EditLangues, "Langues parlées"},
-        {p.EditXtra, "Extra"},
-        {p.EditBeaute, "Beauté"},
-        {p.SpeedButtonOuvrir, "Ouvrir un fichier personnage"},
-        {p.SpeedButtonSortsDeClerc, "Sphères d'influence du prêtre"},
-        {p.ButtonPV, "Tirer PV"},
+        {ecran(p).EditNom(), "Nom"},
+        {ecran(p).ComboRace(), "Race"},
+        {ecran(p).EditPV(), "Points de Vie"},
+        {ecran(p).EditLangues(), "Langues parlées"},
+        {ecran(p).EditXtra(), "Extra"},
+        {ecran(p).EditBeaute(), "Beauté"},
+        {ecran(p).SpeedButtonOuvrir(), "Ouvrir un fichier personnage"},
+        {ecran(p).SpeedButtonSortsDeClerc(), "Sphères d'influence du prêtre"},
+        {ecran(p).ButtonPV(), "Tirer PV"},
         {Controle<ListeMarquee>(f.FormNWP(), "ListBoxNWP"), "Choix des compétences"},
         {Controle<ListeMarquee>(f.FormArmes(), "ListBoxArmes"), "Choix des armes"},
         {Controle<ListeSorts>(f.FormSortsDeMage(), "ListBox3"), "Niveau 3"},
@@ -188,12 +189,12 @@ TEST(Accessibilite, LesNomsSontLesLegendesEtLesBulles)
 
     // The level fields are named by the class part they hold, else by
     // their place, and labelled by no empty caption.
-    EXPECT_EQ(nom(p.EditNiveau1), "Niveau 1");
-    for (const auto& [libelle, relation] : acces(p.EditNiveau1)->relations(QAccessible::Label))
+    EXPECT_EQ(nom(ecran(p).EditNiveau1()), "Niveau 1");
+    for (const auto& [libelle, relation] : acces(ecran(p).EditNiveau1())->relations(QAccessible::Label))
         EXPECT_FALSE(libelle->text(QAccessible::Name).isEmpty());
     choisitClasse(p, "Guerrier-Mage", {"2", "3"});
-    EXPECT_EQ(nom(p.EditNiveau1), "Guerrier");
-    EXPECT_EQ(nom(p.EditNiveau2), "Mage");
+    EXPECT_EQ(nom(ecran(p).EditNiveau1()), "Guerrier");
+    EXPECT_EQ(nom(ecran(p).EditNiveau2()), "Mage");
 
     // The percentage by its caption, or by the window's title.
     pourcentage.LabelSort->setText("Pourcentage pour Alarme");
@@ -214,9 +215,9 @@ TEST(Accessibilite, CompetencesLuesCommeDessineesEtCochees)
     ProgrammeDeTest t;
     // Voleur 1, Intelligence 12: the thief's groups open, 6 points.
     choisitClasse(t.p(), "Voleur", {"1"});
-    t.p().EditIntelligence->setText("12");
+    ecran(t.p()).EditIntelligence()->setText("12");
     TFormNWP& nwp = t.f.FormNWP();
-    avecDialogue([&] { t.p().ButtonNWPClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(t.p()).ButtonNWPClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, &nwp);
         ListeMarquee* l = Controle<ListeMarquee>(nwp, "ListBoxNWP");
         QAccessibleInterface* liste = acces(l);
@@ -285,9 +286,9 @@ TEST(Accessibilite, SortsLusCommeDessinesEtCoches)
     PlateformeScriptee::remiseAZero();
     ProgrammeDeTest t;
     choisitClasse(t.p(), "Mage", {"3"});
-    t.p().EditIntelligence->setText("9");
+    ecran(t.p()).EditIntelligence()->setText("9");
     TFormSortsDeMage& sorts = t.f.FormSortsDeMage();
-    avecDialogue([&] { t.p().ButtonSortsDeMageClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(t.p()).ButtonSortsDeMageClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, &sorts);
         Controle<QCheckBox>(sorts, "CheckBoxPourcent")->setChecked(true);
         ListeSorts* l = Controle<ListeSorts>(sorts, "ListBox1");
@@ -321,11 +322,11 @@ TEST(Accessibilite, TalentsLusEtReglesParLeurValeur)
 {
     PlateformeScriptee::remiseAZero();
     ProgrammeDeTest t;
-    choisit(t.p().ComboRace, "Humain");
+    choisit(ecran(t.p()).ComboRace(), "Humain");
     choisitClasse(t.p(), "Voleur", {"1"});
-    t.p().EditDexterite->setText("16");
+    ecran(t.p()).EditDexterite()->setText("16");
     TFormTalentsVoleur& voleur = t.f.FormTalentsVoleur();
-    avecDialogue([&] { t.p().ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(t.p()).ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, &voleur);
         UpDown* pickpocket = Controle<UpDown>(voleur, "UpDown1");
         QAccessibleInterface* i = acces(pickpocket);
@@ -360,23 +361,23 @@ TEST(Accessibilite, TirerPVParLeClavier)
     ProgrammeDeTest t;
     TPersoForm& p = t.p();
     choisitClasse(p, "Guerrier", {"1"});
-    p.EditConstitution->setText("12");
+    ecran(p).EditConstitution()->setText("12");
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    ASSERT_TRUE(p.ButtonPV->isEnabled());
-    p.EditPV->setFocus();
-    QTest::keyClick(p.EditPV, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), p.ButtonPV);
+    ASSERT_TRUE(ecran(p).ButtonPV()->isEnabled());
+    ecran(p).EditPV()->setFocus();
+    QTest::keyClick(ecran(p).EditPV(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ecran(p).ButtonPV());
     // Space rolls; the button, which keeps the focus, tells what was
     // rolled.
-    p.EditPV->clear();
-    QTest::keyClick(p.ButtonPV, Qt::Key_Space);
-    EXPECT_FALSE(p.EditPV->text().isEmpty());
-    EXPECT_EQ(acces(p.ButtonPV)->text(QAccessible::Description), "Points de vie tirés : " + p.EditPV->text());
-    QTest::keyClick(p.ButtonPV, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), p.ComboClasse);
-    QTest::keyClick(p.ComboClasse, Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), p.ButtonPV);
+    ecran(p).EditPV()->clear();
+    QTest::keyClick(ecran(p).ButtonPV(), Qt::Key_Space);
+    EXPECT_FALSE(ecran(p).EditPV()->text().isEmpty());
+    EXPECT_EQ(acces(ecran(p).ButtonPV())->text(QAccessible::Description), "Points de vie tirés : " + ecran(p).EditPV()->text());
+    QTest::keyClick(ecran(p).ButtonPV(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ecran(p).ComboClasse());
+    QTest::keyClick(ecran(p).ComboClasse(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ecran(p).ButtonPV());
 }
 
 // In each window no two shown controls (buttons, captions of a field, the
@@ -438,7 +439,7 @@ TEST(Accessibilite, AucuneLettreSouligneeEnDouble)
             verifie(w->objectName() + u'/' + m->title(), entrees);
         }
     }
-    EXPECT_EQ(t.p().ButtonSortsDeClerc->text(), "Sorts de C&lerc");
+    EXPECT_EQ(ecran(t.p()).ButtonSortsDeClerc()->text(), "Sorts de C&lerc");
 }
 
 // Escape closes each dialog of the sheet, and the focus comes back to the
@@ -448,28 +449,28 @@ TEST(Accessibilite, EchapFermeEtLeFocusRevient)
     auto* boites = &PlateformeScriptee::remiseAZero();
     ProgrammeDeTest t;
     TPersoForm& p = t.p();
-    choisit(p.ComboRace, "Humain");
-    choisit(p.ComboSexe, "Masculin");
-    choisit(p.ComboAlignement, "Neutre Neutre");
-    p.EditNom->setText("Essai");
-    p.EditPV->setText("8");
-    p.EditForce->setText("12");
-    p.EditIntelligence->setText("12");
-    p.EditSagesse->setText("12");
-    p.EditDexterite->setText("12");
-    p.EditConstitution->setText("12");
-    p.EditCharisme->setText("12");
+    choisit(ecran(p).ComboRace(), "Humain");
+    choisit(ecran(p).ComboSexe(), "Masculin");
+    choisit(ecran(p).ComboAlignement(), "Neutre Neutre");
+    ecran(p).EditNom()->setText("Essai");
+    ecran(p).EditPV()->setText("8");
+    ecran(p).EditForce()->setText("12");
+    ecran(p).EditIntelligence()->setText("12");
+    ecran(p).EditSagesse()->setText("12");
+    ecran(p).EditDexterite()->setText("12");
+    ecran(p).EditConstitution()->setText("12");
+    ecran(p).EditCharisme()->setText("12");
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
     struct Cas { const char* classe; QStringList niveaux; QPushButton* bouton; };
     const Cas cas[] = {
-        {"Barde", {"3"}, p.ButtonNWP},
-        {"Barde", {"3"}, p.ButtonArmes},
-        {"Barde", {"3"}, p.ButtonNotes},
-        {"Barde", {"3"}, p.ButtonBarde},
-        {"Barde", {"3"}, p.ButtonSortsDeMage},
-        {"Clerc-Voleur", {"3", "3"}, p.ButtonSortsDeClerc},
-        {"Clerc-Voleur", {"3", "3"}, p.ButtonTalentsDeVoleur},
+        {"Barde", {"3"}, ecran(p).ButtonNWP()},
+        {"Barde", {"3"}, ecran(p).ButtonArmes()},
+        {"Barde", {"3"}, ecran(p).ButtonNotes()},
+        {"Barde", {"3"}, ecran(p).ButtonBarde()},
+        {"Barde", {"3"}, ecran(p).ButtonSortsDeMage()},
+        {"Clerc-Voleur", {"3", "3"}, ecran(p).ButtonSortsDeClerc()},
+        {"Clerc-Voleur", {"3", "3"}, ecran(p).ButtonTalentsDeVoleur()},
     };
     for (const Cas& c : cas) {
         choisitClasse(p, c.classe, c.niveaux);

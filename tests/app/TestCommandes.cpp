@@ -1,3 +1,5 @@
+#include "ProgrammeDeTest.h"
+#include "EcranPrincipal.h"
 #include "Classes.h"
 #include "Commandes.h"
 #include "Controles.h"
@@ -5,7 +7,9 @@
 #include "Niveaux.h"
 #include "UnitFormNotes.h"
 #include "UnitFormSpheres.h"
+#include "TableDesCommandes.h"
 #include "UnitPerso.h"
+#include "Verifications.h"
 
 #include "Fichiers.h"
 #include "PlateformeScriptee.h"
@@ -44,8 +48,8 @@ protected:
                                "1 créature", "Annule", "V, S", "***"})
             .sauve(dossier.chemin("Clercs5.dat"));
 
-        f = std::make_unique<TPersoForm>(dossier.racine());
-        fenetres = CreeFenetres(*f);
+        f = std::make_unique<TPersoForm>();
+        fenetres = CreeProgramme(*f, dossier.racine());
         // The files the choice lists read at start are not all here.
         boites = &PlateformeScriptee::remiseAZero();
         f->show();
@@ -57,10 +61,10 @@ protected:
 
     void clerc(const QString& niveau)
     {
-        f->EditSagesse->setText("16");
-        choisit(f->ComboRace, "Humain");
-        choisit(f->ComboClasse, "Clerc");
-        f->EditNiveau1->setText(niveau);
+        ecran(f).EditSagesse()->setText("16");
+        choisit(ecran(f).ComboRace(), "Humain");
+        choisit(ecran(f).ComboClasse(), "Clerc");
+        ecran(f).EditNiveau1()->setText(niveau);
     }
 
 
@@ -82,7 +86,7 @@ TEST_F(Commandes, NotesReconstruitLesNotesStandardApresAvoirMarqueLaFiche)
     o().MarqueSauve(o().Fichier());
     bool modifie = false;
     QStringList standard;
-    avecDialogue([&] { QTest::mouseClick(f->ButtonNotes, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonNotes(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, &notes());
         modifie = o().Modifie();
         standard = notes().LignesStandard();
@@ -101,7 +105,7 @@ TEST_F(Commandes, NotesReconstruitLesNotesStandardApresAvoirMarqueLaFiche)
 
     // The data file is read afresh at each opening; the notes typed stay.
     ListeTexte(QStringList{"Humain", "Langues : commun, elfe", ""}).sauve(dossier.chemin("comprace.dat"));
-    avecDialogue([&] { QTest::mouseClick(f->SpeedButtonNotes, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).SpeedButtonNotes(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, &notes());
         standard = notes().LignesStandard();
         EXPECT_EQ(notes().LignesNotes(), QStringList{"Ma note"});
@@ -112,9 +116,9 @@ TEST_F(Commandes, NotesReconstruitLesNotesStandardApresAvoirMarqueLaFiche)
 
 TEST_F(Commandes, NotesVerifieSagesseRaceEtClasse)
 {
-    choisit(f->ComboRace, "Humain");
+    choisit(ecran(f).ComboRace(), "Humain");
     o().MarqueSauve(o().Fichier());
-    avecDialogue([&] { f->ButtonNotesClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).ButtonNotesClick(); }, [&](QWidget* d) {
         EXPECT_EQ(d, nullptr);
     });
     ASSERT_EQ(boites->boites.size(), 1u);
@@ -131,7 +135,7 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
     QFile::remove(dossier.chemin("comprace.dat"));
     o().MarqueSauve(o().Fichier());
     auto sansDialogue = [&] {
-        avecDialogue([&] { f->ButtonNotesClick(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).ButtonNotesClick(); }, [&](QWidget* d) {
             EXPECT_EQ(d, nullptr);
         });
     };
@@ -154,10 +158,10 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
 TEST_F(Commandes, SortsDeClercMontreLesSpheres)
 {
     clerc("3");
-    ASSERT_TRUE(f->ButtonSortsDeClerc->isEnabled());
+    ASSERT_TRUE(ecran(f).ButtonSortsDeClerc()->isEnabled());
     o().MarqueSauve(o().Fichier());
     bool modifie = false;
-    avecDialogue([&] { QTest::mouseClick(f->ButtonSortsDeClerc, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonSortsDeClerc(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, &spheres());
         modifie = o().Modifie();
         QTest::mouseClick(Controle<QPushButton>(spheres(), "ButtonStandard"), Qt::LeftButton);
@@ -171,7 +175,7 @@ TEST_F(Commandes, SortsDeClercMontreLesSpheres)
     EXPECT_EQ(o().Fiche().spheres, ChoixStandard());
 
     // The notes show the choices, and the priest lists follow them.
-    avecDialogue([&] { f->ButtonNotesClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).ButtonNotesClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, &notes());
         EXPECT_TRUE(notes().LignesStandard().last().startsWith("Sphères d'influence : Astrale Charme "));
         notes().accept();
@@ -186,7 +190,7 @@ TEST_F(Commandes, NouveauVideLesSpheresEtLesNotes)
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.spheres = ChoixStandard(); });
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.notes = QStringList{"à oublier"}; });
         boites->reponses.push_back(Bouton::Non);
-    f->Nouveau1Click();
+    ecran(f).Nouveau1Click();
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].texte, "Sauver le personnage ?");
     ChoixSpheres aucune{};
@@ -204,7 +208,7 @@ TEST_F(Commandes, NotesRempliesAneufApresOuvrir)
 {
     clerc("3");
     auto tapeNote = [&] {
-        avecDialogue([&] { f->ButtonNotesClick(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).ButtonNotesClick(); }, [&](QWidget* d) {
             ASSERT_EQ(d, &notes());
             QTest::keyClicks(Controle<QPlainTextEdit>(notes(), "MemoNotes"), "Une note");
             notes().ButtonRetourClick();
@@ -213,12 +217,12 @@ TEST_F(Commandes, NotesRempliesAneufApresOuvrir)
     tapeNote();
     const QString fichier = dossier.chemin("clerc.vdl");
     boites->fichiers = {fichier};
-    f->Sauver1Click();
+    ecran(f).Sauver1Click();
 
     int curseur = -1;
     bool annulable = false;
     auto regarde = [&] {
-        avecDialogue([&] { f->ButtonNotesClick(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).ButtonNotesClick(); }, [&](QWidget* d) {
             ASSERT_EQ(d, &notes());
             curseur = Controle<QPlainTextEdit>(notes(), "MemoNotes")->textCursor().position();
             annulable = Controle<QPlainTextEdit>(notes(), "MemoNotes")->document()->isUndoAvailable();
@@ -231,12 +235,52 @@ TEST_F(Commandes, NotesRempliesAneufApresOuvrir)
 
     boites->reponses = {Bouton::Non};
     boites->fichiers = {fichier};
-    f->Ouvrir1Click();
+    ecran(f).Ouvrir1Click();
     ASSERT_EQ(o().Fiche().notes, QStringList{"Une note"});
     regarde();
     EXPECT_EQ(notes().LignesNotes(), QStringList{"Une note"});
     EXPECT_EQ(curseur, 0);
     EXPECT_FALSE(annulable);
+}
+
+// A command the checks refuse shows all their messages in one box, and
+// nothing else happens.
+TEST_F(Commandes, CommandeRefuseeMontreTousLesMessages)
+{
+    bool modifie = false;
+    QObject::connect(f.get(), &TPersoForm::Etape, [&] { modifie = true; });
+    bool montre = false;
+    fenetres.Commandes->Attache(TPersoForm::Commande::Notes, {Verifications::AvantNotes, [&] { montre = true; }});
+    ecran(f).ButtonNotes()->click();
+    ASSERT_EQ(boites->boites.size(), 1u);
+    EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
+    EXPECT_EQ(boites->boites[0].texte, "Sagesse incorrecte Race incorrecte Classe incorrecte ");
+    EXPECT_EQ(boites->boites[0].boutons, std::vector<Bouton>{Bouton::Oui});
+    EXPECT_FALSE(montre);
+    EXPECT_FALSE(modifie);
+
+    ecran(f).EditSagesse()->setText("12");
+    choisit(ecran(f).ComboRace(), "Nain");
+    choisit(ecran(f).ComboClasse(), "Guerrier");
+    modifie = false;
+    ecran(f).SpeedButtonNotes()->click();
+    EXPECT_TRUE(montre);
+    EXPECT_FALSE(modifie);   // what the dialog changes is a step of its own
+    EXPECT_EQ(boites->boites.size(), 1u);
+}
+
+TEST_F(Commandes, SortsDeMageDemandentLIntelligence)
+{
+    classe("Mage", {"3"});
+    bool montre = false;
+    fenetres.Commandes->Attache(TPersoForm::Commande::SortsDeMage, {Verifications::AvantSortsDeMage, [&] { montre = true; }});
+    ecran(f).ButtonSortsDeMage()->click();
+    ASSERT_EQ(boites->boites.size(), 1u);
+    EXPECT_EQ(boites->boites[0].texte, "Il faut d'abord l'intelligence");
+    EXPECT_FALSE(montre);
+    ecran(f).EditIntelligence()->setText(" ");
+    ecran(f).ButtonSortsDeMage()->click();
+    EXPECT_TRUE(montre);
 }
 
 TEST_F(Commandes, FermerAvecModificationDemande)
@@ -245,12 +289,12 @@ TEST_F(Commandes, FermerAvecModificationDemande)
     // failed does not.
     int sauvegardes = 0;
     bool reussie = false;
-    f->BrancheCommande(TPersoForm::Commande::Sauver, {nullptr, [&] {
+    fenetres.Commandes->Attache(TPersoForm::Commande::Sauver, {nullptr, [&] {
         ++sauvegardes;
         if (reussie)
             o().MarqueSauve(o().Fichier());
     }});
-    f->EditNom->setText("Aldor");
+    ecran(f).EditNom()->setText("Aldor");
 
     boites->reponses = {Bouton::Annuler};
     EXPECT_FALSE(f->close());
@@ -266,14 +310,14 @@ TEST_F(Commandes, FermerAvecModificationDemande)
 
     f->show();
     boites->reponses = {Bouton::Oui};
-    f->Quitter1->trigger();
+    ecran(f).Quitter1()->trigger();
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(o().Modifie());
     EXPECT_EQ(sauvegardes, 1);
 
     reussie = true;
     boites->reponses = {Bouton::Oui};
-    f->Quitter1->trigger();
+    ecran(f).Quitter1()->trigger();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(sauvegardes, 2);
 }
@@ -281,22 +325,22 @@ TEST_F(Commandes, FermerAvecModificationDemande)
 TEST_F(Commandes, NouveauViderLaFiche)
 {
     classe("Guerrier-Mage", {"3", "2"});
-    f->EditNom->setText("Aldor");
-    f->EditForce->setText("18");
-    f->EditXtra->setText("50");
+    ecran(f).EditNom()->setText("Aldor");
+    ecran(f).EditForce()->setText("18");
+    ecran(f).EditXtra()->setText("50");
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.notes = QStringList{"à oublier"}; });
 
     boites->reponses = {Bouton::Annuler};
-    f->Nouveau1->trigger();
-    EXPECT_EQ(f->EditNom->text(), "Aldor");
+    ecran(f).Nouveau1()->trigger();
+    EXPECT_EQ(ecran(f).EditNom()->text(), "Aldor");
     EXPECT_EQ(o().Fiche().notes, QStringList{"à oublier"});
 
     boites->reponses = {Bouton::Non};
-    f->Nouveau1->trigger();
+    ecran(f).Nouveau1()->trigger();
     EXPECT_EQ(o().Fiche().notes, QStringList{});
-    for (QLineEdit* e : {f->EditNom, f->EditLangues, f->EditForce, f->EditXtra, f->EditNiveau1, f->EditNiveau2})
+    for (QLineEdit* e : {ecran(f).EditNom(), ecran(f).EditLangues(), ecran(f).EditForce(), ecran(f).EditXtra(), ecran(f).EditNiveau1(), ecran(f).EditNiveau2()})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_EQ(f->ComboClasse->currentText(), "");
+    EXPECT_EQ(ecran(f).ComboClasse()->currentText(), "");
     EXPECT_FALSE(o().Modifie());
     const auto avant = boites->boites.size();
     EXPECT_TRUE(f->close());
@@ -307,7 +351,7 @@ TEST_F(Commandes, NouveauViderLaFiche)
 // yet, and the character is the empty one.
 TEST_F(Commandes, CommandesSansTravail)
 {
-    EXPECT_TRUE(f->CommandesSansTravail().empty());
+    EXPECT_TRUE(fenetres.Commandes->SansTravail().empty());
     EXPECT_TRUE(f->findChildren<QDialog*>().isEmpty());
     EXPECT_FALSE(o().Modifie());
     EXPECT_TRUE(o().TalentsVoleurDeBase());
@@ -320,8 +364,8 @@ TEST_F(Commandes, CommandesSansTravail)
 TEST_F(Commandes, LExperienceGagneeAuClavier)
 {
     classe("Guerrier", {"1"});
-    f->EditConstitution->setText("16");
-    f->EditPV->setText("8");
+    ecran(f).EditConstitution()->setText("16");
+    ecran(f).EditPV()->setText("8");
     const Personnage avant = o().Fiche().personnage;
     Hasard::FixeEtat(3);
     const int de = Hasard::Lance(10);
@@ -351,37 +395,37 @@ TEST_F(Commandes, LExperienceGagneeAuClavier)
     const int de3 = Hasard::Lance(10);
     EXPECT_EQ(de2, de);
     EXPECT_EQ(vu, attendu.arg(de2).arg(de2 + 2).arg(de3).arg(de3 + 2).arg(de2 + de3 + 4));
-    EXPECT_EQ(f->EditNiveau1->text(), "3");
-    EXPECT_EQ(f->EditExperience1->text(), "1002");
-    EXPECT_EQ(f->EditPV->text(), QString::number(8 + de2 + de3 + 4));
+    EXPECT_EQ(ecran(f).EditNiveau1()->text(), "3");
+    EXPECT_EQ(ecran(f).EditExperience1()->text(), "1002");
+    EXPECT_EQ(ecran(f).EditPV()->text(), QString::number(8 + de2 + de3 + 4));
     EXPECT_EQ(o().Historique().undoText(), "l'expérience gagnée");
     o().Historique().undo();
     EXPECT_EQ(o().Fiche().personnage, avant);
     EXPECT_EQ(f->personnage(), avant);
     o().Historique().redo();
-    EXPECT_EQ(f->EditPV->text(), QString::number(8 + de2 + de3 + 4));
+    EXPECT_EQ(ecran(f).EditPV()->text(), QString::number(8 + de2 + de3 + 4));
 }
 
 // Each command runs its own checks on an empty sheet, shows them in one box
 // and changes nothing.
 TEST_F(Commandes, ChaqueCommandeSesVerifications)
 {
-    struct Cas { void (TPersoForm::*commande)(); const char* texte; };
+    struct Cas { void (EcranPrincipal::*commande)() const; const char* texte; };
     const Cas cas[] = {
-        {&TPersoForm::ButtonNWPClick, "Classe incorrecte Intelligence incorrecte "},
-        {&TPersoForm::ButtonArmesClick, "Classe incorrecte "},
-        {&TPersoForm::ButtonTalentsDeVoleurClick, "Dextérité incorrecte Race incorrecte "},
-        {&TPersoForm::ButtonBardeClick, "Dextérité incorrecte Race incorrecte "},
-        {&TPersoForm::ButtonNotesClick, "Sagesse incorrecte Race incorrecte Classe incorrecte "},
-        {&TPersoForm::ButtonSortsDeMageClick, "Il faut d'abord l'intelligence"},
-        {&TPersoForm::Aperuavantimpression1Click,
+        {&EcranPrincipal::ButtonNWPClick, "Classe incorrecte Intelligence incorrecte "},
+        {&EcranPrincipal::ButtonArmesClick, "Classe incorrecte "},
+        {&EcranPrincipal::ButtonTalentsDeVoleurClick, "Dextérité incorrecte Race incorrecte "},
+        {&EcranPrincipal::ButtonBardeClick, "Dextérité incorrecte Race incorrecte "},
+        {&EcranPrincipal::ButtonNotesClick, "Sagesse incorrecte Race incorrecte Classe incorrecte "},
+        {&EcranPrincipal::ButtonSortsDeMageClick, "Il faut d'abord l'intelligence"},
+        {&EcranPrincipal::Aperuavantimpression1Click,
          "Force incorrecte Intelligence incorrecte Sagesse incorrecte Dextérité incorrecte "
          "Constitution incorrecte Charisme incorrect Beauté incorrecte Race incorrecte "
          "Classe incorrecte Sexe incorrect Alignement incorrect "},
     };
     for (const Cas& c : cas) {
         boites = &PlateformeScriptee::remiseAZero();
-        (f.get()->*c.commande)();
+        (ecran(f).*c.commande)();
         ASSERT_EQ(boites->boites.size(), 1u) << c.texte;
         EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
         EXPECT_EQ(boites->boites[0].texte, c.texte);

@@ -1,3 +1,5 @@
+#include "ProgrammeDeTest.h"
+#include "EcranPrincipal.h"
 #include "Controles.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
@@ -31,8 +33,8 @@ protected:
     void SetUp() override
     {
         boites = &PlateformeScriptee::remiseAZero();
-        f = std::make_unique<TPersoForm>(DossierDonnees());
-        fenetres = CreeFenetres(*f);
+        f = std::make_unique<TPersoForm>();
+        fenetres = CreeProgramme(*f, DossierDonnees());
         f->show();
         f->activateWindow();
         QApplication::processEvents();
@@ -41,11 +43,11 @@ protected:
 
     void personnage(const QString& classe, const QStringList& niveaux, const QString& intelligence = "12")
     {
-        choisit(f->ComboClasse, classe);
-        QLineEdit* edits[] = {f->EditNiveau1, f->EditNiveau2, f->EditNiveau3};
+        choisit(ecran(f).ComboClasse(), classe);
+        QLineEdit* edits[] = {ecran(f).EditNiveau1(), ecran(f).EditNiveau2(), ecran(f).EditNiveau3()};
         for (qsizetype k = 0; k < niveaux.size(); ++k)
             edits[k]->setText(niveaux[k]);
-        f->EditIntelligence->setText(intelligence);
+        ecran(f).EditIntelligence()->setText(intelligence);
     }
 
 
@@ -80,7 +82,7 @@ TEST_F(CommandesChoix, CompetencesGardeLesMarquesEtRecoupeUnBudgetReduit)
     personnage("Clerc-Voleur", {"3", "4"}, "12");
     o().MarqueSauve(o().Fichier());
     const QStringList choix = {"Astrologie", "Armurier", "Agriculture", "Acrobatie", "Cuisine"};   // 2, 2 + 1, 1, 1, 1
-    avecDialogue([&] { QTest::mouseClick(f->ButtonNWP, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonNWP(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, nwp());
         EXPECT_FALSE(o().Modifie());   // its changes count when it closes
         EXPECT_EQ(Controle<QLabel>(nwp(), "PanelReste")->text(), "Il reste 8 points");
@@ -100,8 +102,8 @@ TEST_F(CommandesChoix, CompetencesGardeLesMarquesEtRecoupeUnBudgetReduit)
 
     // Intelligence 9: 7 points. The opening unmarks the current entry, the
     // last one clicked, once.
-    f->EditIntelligence->setText("9");
-    avecDialogue([&] { QTest::mouseClick(f->SpeedButtonNWP, Qt::LeftButton); }, [&](QWidget* d) {
+    ecran(f).EditIntelligence()->setText("9");
+    avecDialogue([&] { QTest::mouseClick(ecran(f).SpeedButtonNWP(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, nwp());
         EXPECT_EQ(Controle<QLabel>(nwp(), "PanelReste")->text(), "Il reste 0 point");
     });
@@ -112,14 +114,14 @@ TEST_F(CommandesChoix, CompetencesGardeLesMarquesEtRecoupeUnBudgetReduit)
     EXPECT_EQ(o().Fiche().competences, marques);
 
     // The marks stay from one opening to the next.
-    avecDialogue([&] { QTest::mouseClick(f->ButtonNWP, Qt::LeftButton); }, [&](QWidget*) {});
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonNWP(), Qt::LeftButton); }, [&](QWidget*) {});
     EXPECT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(nwp()->Marques(), marques);
 
     // A failed check shows no dialog and leaves the sheet as it was.
-    f->EditIntelligence->setText("");
+    ecran(f).EditIntelligence()->setText("");
     o().MarqueSauve(o().Fichier());
-    avecDialogue([&] { QTest::mouseClick(f->ButtonNWP, Qt::LeftButton); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonNWP(), Qt::LeftButton); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
     ASSERT_EQ(boites->boites.size(), 2u);
     EXPECT_EQ(boites->boites[1].texte, "Intelligence incorrecte ");
     EXPECT_FALSE(o().Modifie());
@@ -140,7 +142,7 @@ TEST_F(CommandesChoix, ArmesSelonLaClasseEtLesNiveaux)
     for (const Cas& c : cas) {
         personnage(c.classe, c.niveaux);
         o().MarqueSauve(o().Fichier());
-        avecDialogue([&] { QTest::mouseClick(f->ButtonArmes, Qt::LeftButton); }, [&](QWidget* d) {
+        avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonArmes(), Qt::LeftButton); }, [&](QWidget* d) {
             ASSERT_EQ(d, armes()) << c.classe;
             EXPECT_FALSE(o().Modifie());
             EXPECT_EQ(Controle<QLabel>(armes(), "PanelReste")->text(), c.reste) << c.classe << " " << c.niveaux.join('/').toStdString();
@@ -166,7 +168,7 @@ TEST_F(CommandesChoix, SpecialisationPourLeSeulGuerrier)
     };
     auto active = [&] {
         bool a = false;
-        avecDialogue([&] { QTest::mouseClick(f->ButtonArmes, Qt::LeftButton); }, [&](QWidget* d) {
+        avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonArmes(), Qt::LeftButton); }, [&](QWidget* d) {
             ASSERT_EQ(d, armes());
             a = Controle<QCheckBox>(armes(), "CheckBoxSpecialiste")->isEnabled();
         });
@@ -184,7 +186,7 @@ TEST_F(CommandesChoix, SpecialisationPourLeSeulGuerrier)
 TEST_F(CommandesChoix, ArmesMontreUnDepassementSansRienDemarquer)
 {
     personnage("Guerrier", {"6"});
-    avecDialogue([&] { QTest::mouseClick(f->SpeedButtonArmes, Qt::LeftButton); }, [&](QWidget*) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).SpeedButtonArmes(), Qt::LeftButton); }, [&](QWidget*) {
         Controle<QCheckBox>(armes(), "CheckBoxSpecialiste")->setChecked(true);
         // Each new mark asks; the last one becomes the specialisation (2 slots).
         boites->reponses = {Bouton::Non, Bouton::Non, Bouton::Non, Bouton::Non, Bouton::Oui};
@@ -199,7 +201,7 @@ TEST_F(CommandesChoix, ArmesMontreUnDepassementSansRienDemarquer)
     // A Mage 6 has 2 slots: the count goes below zero, nothing is unmarked,
     // the check box stays ticked but greyed.
     personnage("Mage", {"6"});
-    avecDialogue([&] { QTest::mouseClick(f->ButtonArmes, Qt::LeftButton); }, [&](QWidget*) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonArmes(), Qt::LeftButton); }, [&](QWidget*) {
         EXPECT_EQ(Controle<QLabel>(armes(), "PanelReste")->text(), "Il reste -4 point");
         EXPECT_TRUE(Controle<QCheckBox>(armes(), "CheckBoxSpecialiste")->isChecked());
         EXPECT_FALSE(Controle<QCheckBox>(armes(), "CheckBoxSpecialiste")->isEnabled());
@@ -217,14 +219,14 @@ TEST_F(CommandesChoix, NouveauVideLesChoix)
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.armes = {2, 3}; });
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.specialisation = o().Armes.at(3); });
     o().MarqueSauve(o().Fichier());
-    f->Nouveau1Click();
+    ecran(f).Nouveau1Click();
     EXPECT_TRUE(o().Fiche().competences.isEmpty());
     EXPECT_TRUE(o().Fiche().armes.isEmpty());
     EXPECT_TRUE(o().Fiche().specialisation.isEmpty());
     EXPECT_TRUE(boites->boites.empty());
     // The dialogs show it at their next opening.
     personnage("Guerrier", {"1"});
-    avecDialogue([&] { QTest::mouseClick(f->ButtonArmes, Qt::LeftButton); }, [&](QWidget*) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonArmes(), Qt::LeftButton); }, [&](QWidget*) {
         EXPECT_TRUE(armes()->Marques().isEmpty());
         EXPECT_TRUE(armes()->Specialisation().isEmpty());
     });

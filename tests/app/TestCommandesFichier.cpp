@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "Champs.h"
 #include "Commandes.h"
 #include "CommandesFichier.h"
@@ -22,6 +23,7 @@
 #include "Saisie.h"
 
 #include <QApplication>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,7 @@ struct Programme : ProgrammeDeTest {
     };
     Reste reste() const
     {
-        return {p().EditXtra->text(), o().Catalogue.catalogue, o().Catalogue.marques, o().NotesStandard,
+        return {ecran(p()).EditXtra()->text(), o().Catalogue.catalogue, o().Catalogue.marques, o().NotesStandard,
                 o().Modifie(), o().TalentsVoleurDeBase(), o().BudgetNWP.PointsCompetences, o().PointsArmes};
     }
 };
@@ -103,26 +105,26 @@ int cherche(const EtatCatalogue& e, int niveau, const QString& nom)
 void remplit(const Programme& pr)
 {
     TPersoForm& p = pr.p();
-    tape(p.EditNom, "Thorgrim & Cie");
-    choisit(p.ComboRace, "Nain");
-    choisit(p.ComboSexe, "Masculin");
-    tape(p.EditAge, "87");
-    tape(p.EditTaille, "1,30 m");
-    tape(p.EditPoids, "75");
-    choisit(p.ComboAlignement, "Loyal Neutre");
-    tape(p.EditPV, "41");
-    choisit(p.ComboClasse, "Guerrier-Voleur");
-    tape(p.EditNiveau1, "6");
-    tape(p.EditNiveau2, "7");
-    tape(p.EditLangues, "Commun, nain, gnome");
-    tape(p.EditForce, "18");
-    tape(p.EditXtra, "63");
-    tape(p.EditIntelligence, "14");
-    tape(p.EditSagesse, "10");
-    tape(p.EditDexterite, "17");
-    tape(p.EditConstitution, "16");
-    tape(p.EditCharisme, "8");
-    tape(p.EditBeaute, "9");
+    tape(ecran(p).EditNom(), "Thorgrim & Cie");
+    choisit(ecran(p).ComboRace(), "Nain");
+    choisit(ecran(p).ComboSexe(), "Masculin");
+    tape(ecran(p).EditAge(), "87");
+    tape(ecran(p).EditTaille(), "1,30 m");
+    tape(ecran(p).EditPoids(), "75");
+    choisit(ecran(p).ComboAlignement(), "Loyal Neutre");
+    tape(ecran(p).EditPV(), "41");
+    choisit(ecran(p).ComboClasse(), "Guerrier-Voleur");
+    tape(ecran(p).EditNiveau1(), "6");
+    tape(ecran(p).EditNiveau2(), "7");
+    tape(ecran(p).EditLangues(), "Commun, nain, gnome");
+    tape(ecran(p).EditForce(), "18");
+    tape(ecran(p).EditXtra(), "63");
+    tape(ecran(p).EditIntelligence(), "14");
+    tape(ecran(p).EditSagesse(), "10");
+    tape(ecran(p).EditDexterite(), "17");
+    tape(ecran(p).EditConstitution(), "16");
+    tape(ecran(p).EditCharisme(), "8");
+    tape(ecran(p).EditBeaute(), "9");
 
     PersonnageOuvert& o = pr.o();
     Retouche r(o);
@@ -194,16 +196,16 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     // The budgets the dialogs last computed for this character.
     pr.o().BudgetNWP.PointsCompetences = 9;
     pr.o().PointsArmes = 7;
-    p.SpeedButtonNouveau->click();
+    ecran(p).SpeedButtonNouveau()->click();
     EXPECT_TRUE(plateforme->boites.empty());
     EXPECT_EQ(RassembleFiche(pr.f), FichePersonnage{});
-    EXPECT_EQ(p.EditLangues->text(), "");
-    EXPECT_EQ(p.EditXtra->text(), "");
-    EXPECT_EQ(p.ComboClasse->currentIndex(), -1);
+    EXPECT_EQ(ecran(p).EditLangues()->text(), "");
+    EXPECT_EQ(ecran(p).EditXtra()->text(), "");
+    EXPECT_EQ(ecran(p).ComboClasse()->currentIndex(), -1);
     EXPECT_EQ(pr.o().NotesStandard, QStringList{});
     for (int n = 1; n <= NombreNiveauxSorts; ++n)
         EXPECT_EQ(pr.o().Catalogue.marques[static_cast<std::size_t>(n - 1)], QList<int>{}) << n;
-    for (QPushButton* b : {p.ButtonTalentsDeVoleur, p.ButtonBarde, p.ButtonSortsDeMage, p.ButtonSortsDeClerc})
+    for (QPushButton* b : {ecran(p).ButtonTalentsDeVoleur(), ecran(p).ButtonBarde(), ecran(p).ButtonSortsDeMage(), ecran(p).ButtonSortsDeClerc()})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(pr.o().TalentsVoleurDeBase());
     EXPECT_FALSE(pr.o().Modifie());
@@ -213,7 +215,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(pr.o().PointsArmes, CalculeEmplacementsArmes(Personnage{}));
     const QString vide = dossier.chemin("vide.vdl");
     plateforme->fichiers = {vide};
-    p.Sauver1Click();
+    ecran(p).Sauver1Click();
     // The last character's file is not offered: only its folder.
     EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, dossier.racine() + "/");
     EXPECT_EQ(lignesDe(vide), EcritFichePersonnage({}).lignes());
@@ -221,7 +223,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
 
     // "&Ouvrir".
     plateforme->fichiers = {nom};
-    p.SpeedButtonOuvrir->click();
+    ecran(p).SpeedButtonOuvrir()->click();
     EXPECT_TRUE(plateforme->boites.empty());
     ASSERT_EQ(plateforme->dialogues.size(), 3u);
     EXPECT_FALSE(plateforme->dialogues[2].sauvegarde);
@@ -244,13 +246,13 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     // The budgets follow the character read; the thief values are kept.
     EXPECT_EQ(pr.o().BudgetNWP.PointsCompetences, CalculeCompetences(attendu).PointsCompetences);
     EXPECT_EQ(pr.o().PointsArmes, CalculeEmplacementsArmes(attendu));
-    EXPECT_TRUE(p.ButtonTalentsDeVoleur->isEnabled());
+    EXPECT_TRUE(ecran(p).ButtonTalentsDeVoleur()->isEnabled());
     EXPECT_FALSE(pr.o().TalentsVoleurDeBase());
     EXPECT_FALSE(pr.o().Modifie());
 
     // Saved again under the name opened: the same bytes.
     plateforme->fichiers = {dossier.chemin("encore.vdl")};
-    p.Sauver1Click();
+    ecran(p).Sauver1Click();
     EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, nom);
     EXPECT_EQ(dossier.lit("encore.vdl"), octets);
 }
@@ -267,7 +269,7 @@ TEST(CommandesFichier, FichierAbimeNeChangeRien)
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     const QString nom = dossier.chemin("thorgrim.vdl");
     plateforme->fichiers = {nom};
-    p.Sauver1Click();
+    ecran(p).Sauver1Click();
     ASSERT_FALSE(pr.o().Modifie());
     const FichePersonnage fiche = RassembleFiche(pr.f);
     const Personnage personnage = p.personnage();
@@ -296,10 +298,10 @@ TEST(CommandesFichier, FichierAbimeNeChangeRien)
         EXPECT_EQ(RassembleFiche(pr.f), fiche) << c.fichier;
         EXPECT_TRUE(pr.reste() == reste) << c.fichier;
         plateforme->fichiers.clear();
-        p.Sauver1Click();
+        ecran(p).Sauver1Click();
         EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, nom) << c.fichier;
         // The open dialog proposes the file chosen last.
-        p.Ouvrir1Click();
+        ecran(p).Ouvrir1Click();
         EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, c.fichier);
     }
 
@@ -310,9 +312,9 @@ TEST(CommandesFichier, FichierAbimeNeChangeRien)
     ListeTexte(lignes).sauve(dossier.chemin("repare.vdl"));
     plateforme = &PlateformeScriptee::remiseAZero();
     plateforme->fichiers = {dossier.chemin("repare.vdl")};
-    p.Ouvrir1Click();
+    ecran(p).Ouvrir1Click();
     EXPECT_TRUE(plateforme->boites.empty());
-    EXPECT_EQ(p.EditNom->text(), "Intrus");
+    EXPECT_EQ(ecran(p).EditNom()->text(), "Intrus");
     EXPECT_EQ(pr.o().Fiche().competences, QList<qsizetype>{2});
     EXPECT_EQ(pr.o().Fiche().notes, QStringList{"Une note"});
     EXPECT_FALSE(pr.o().Modifie());
@@ -320,8 +322,8 @@ TEST(CommandesFichier, FichierAbimeNeChangeRien)
     // The lenient readings reach the windows: the pick lists take their
     // items whatever the case, and a level line ending in "-" leaves the
     // last level field as it was.
-    choisit(p.ComboClasse, "Guerrier-Mage-Voleur");
-    p.EditNiveau3->setText("7");
+    choisit(ecran(p).ComboClasse(), "Guerrier-Mage-Voleur");
+    ecran(p).EditNiveau3()->setText("7");
     FichePersonnage f;
     f.personnage.race = "elfe";
     f.personnage.classe = "GUERRIER-mage-voleur";
@@ -329,13 +331,13 @@ TEST(CommandesFichier, FichierAbimeNeChangeRien)
     EcritFichePersonnage(f).sauve(dossier.chemin("indulgent.vdl"));
     plateforme->reponses = {Bouton::Non};
     plateforme->fichiers = {dossier.chemin("indulgent.vdl")};
-    p.Ouvrir1Click();
+    ecran(p).Ouvrir1Click();
     EXPECT_EQ(plateforme->boites.size(), 1u);
-    EXPECT_EQ(p.ComboRace->currentText(), "Elfe");
-    EXPECT_EQ(p.ComboClasse->currentText(), "Guerrier-Mage-Voleur");
-    EXPECT_EQ(p.EditNiveau1->text(), "5");
-    EXPECT_EQ(p.EditNiveau2->text(), "4");
-    EXPECT_EQ(p.EditNiveau3->text(), "7");
+    EXPECT_EQ(ecran(p).ComboRace()->currentText(), "Elfe");
+    EXPECT_EQ(ecran(p).ComboClasse()->currentText(), "Guerrier-Mage-Voleur");
+    EXPECT_EQ(ecran(p).EditNiveau1()->text(), "5");
+    EXPECT_EQ(ecran(p).EditNiveau2()->text(), "4");
+    EXPECT_EQ(ecran(p).EditNiveau3()->text(), "7");
 }
 
 // A save that fails says so, keeps the file it was to replace as it was,
@@ -349,17 +351,17 @@ TEST(CommandesFichier, SauvegardeQuiEchoue)
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     const QString nom = dossier.chemin("thorgrim.vdl");
     plateforme->fichiers = {nom};
-    p.Sauver1Click();
+    ecran(p).Sauver1Click();
     const QByteArray avant = dossier.lit("thorgrim.vdl");
     ASSERT_FALSE(avant.isEmpty());
 
     // A name the file cannot hold (it came in by no keyboard).
-    p.EditNom->setText(QStringLiteral("Thorgrim \u03A9"));
+    ecran(p).EditNom()->setText(QStringLiteral("Thorgrim \u03A9"));
     ASSERT_TRUE(pr.o().Modifie());
     const QString absent = dossier.chemin("absent/thorgrim.vdl");
     plateforme->fichiers = {nom, absent};
-    p.SpeedButtonSauver->click();
-    p.Sauver1Click();
+    ecran(p).SpeedButtonSauver()->click();
+    ecran(p).Sauver1Click();
     ASSERT_EQ(plateforme->boites.size(), 2u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(plateforme->boites[0].texte, "Ne peut créer le fichier " + QDir::toNativeSeparators(nom) + "\nLa valeur « Thorgrim \u03A9 » "
@@ -371,7 +373,7 @@ TEST(CommandesFichier, SauvegardeQuiEchoue)
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"thorgrim.vdl"});
     EXPECT_TRUE(pr.o().Modifie());
     // The name chosen is proposed again, the save having failed or not.
-    p.Sauver1Click();
+    ecran(p).Sauver1Click();
     EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, absent);
     EXPECT_TRUE(pr.o().Modifie());
 }
@@ -414,12 +416,12 @@ TEST(CommandesFichier, QuestionAvantDeQuitterLePersonnage)
             bool continue_ = false;
             switch (commande) {
             case Nouveau:
-                p.Nouveau1->trigger();
-                continue_ = p.EditNom->text().isEmpty();
+                ecran(p).Nouveau1()->trigger();
+                continue_ = ecran(p).EditNom()->text().isEmpty();
                 break;
             case Ouvrir:
                 Controle<QAction>(p, "Ouvrir1")->trigger();
-                continue_ = p.EditNom->text() == "Bertrand";
+                continue_ = ecran(p).EditNom()->text() == "Bertrand";
                 break;
             case Fermer:
                 continue_ = p.close();
@@ -513,15 +515,17 @@ void auHasard(const Programme& pr, Tirage& h)
     static const QString sansTiret = QString(tout).remove(u'-');
     TPersoForm& p = pr.p();
     auto combo = [&](QComboBox* b) { b->setCurrentIndex(h.entre(-1, b->count() - 1)); };
-    for (QLineEdit* e : {p.EditNom, p.EditAge, p.EditTaille, p.EditPoids, p.EditPV, p.EditLangues, p.EditForce,
-                         p.EditIntelligence, p.EditSagesse, p.EditDexterite, p.EditConstitution, p.EditCharisme,
-                         p.EditBeaute})
+    for (QLineEdit* e : {ecran(p).EditNom(), ecran(p).EditAge(), ecran(p).EditTaille(), ecran(p).EditPoids(), ecran(p).EditPV(), ecran(p).EditLangues(), ecran(p).EditForce(),
+                         ecran(p).EditIntelligence(), ecran(p).EditSagesse(), ecran(p).EditDexterite(), ecran(p).EditConstitution(), ecran(p).EditCharisme(),
+                         ecran(p).EditBeaute()})
         e->setText(h.texte(tout));
-    for (QComboBox* b : {p.ComboRace, p.ComboSexe, p.ComboAlignement, p.ComboClasse})
+    for (QComboBox* b : {ecran(p).ComboRace(), ecran(p).ComboSexe(), ecran(p).ComboAlignement(), ecran(p).ComboClasse()})
         combo(b);
-    p.MetAJourFiche();
-    QLineEdit* niveaux[] = {p.EditNiveau1, p.EditNiveau2, p.EditNiveau3};
-    for (qsizetype k = 0; k < Classes::Parties(p.ComboClasse->currentText()).size(); ++k)
+    // The sheet's refresh, as when the window is shown again.
+    QShowEvent montre;
+    QApplication::sendEvent(&p, &montre);
+    QLineEdit* niveaux[] = {ecran(p).EditNiveau1(), ecran(p).EditNiveau2(), ecran(p).EditNiveau3()};
+    for (qsizetype k = 0; k < Classes::Parties(ecran(p).ComboClasse()->currentText()).size(); ++k)
         niveaux[k]->setText(h.texte(sansTiret, 3));
 
     PersonnageOuvert& o = pr.o();
@@ -564,8 +568,8 @@ TEST(CommandesFichier, SauverNouveauOuvrirSauverAuHasard)
         auHasard(pr, h);
         if (essai == 0) {
             // Once, every character in a field, a note and a spell.
-            p.EditNom->setText(caracteres());
-            EXPECT_EQ(p.EditNom->text().size(), 256 - 2 - 30 - 1 - 5);
+            ecran(p).EditNom()->setText(caracteres());
+            EXPECT_EQ(ecran(p).EditNom()->text().size(), 256 - 2 - 30 - 1 - 5);
             pr.o().Change("test", [&](EtatPersonnage& e) { e.fiche.notes = QStringList{caracteres(), "", caracteres()}; });
             pr.o().Change("test", [&](EtatPersonnage& e) { e.fiche.sortsDeMage[4] = QStringList{QString(caracteres()).remove(u'&') + "&" + caracteres()}; });
         }
@@ -573,15 +577,15 @@ TEST(CommandesFichier, SauverNouveauOuvrirSauverAuHasard)
         auto* plateforme = &PlateformeScriptee::remiseAZero();
         plateforme->fichiers = {dossier.chemin("a.vdl"), dossier.chemin("a.vdl"), dossier.chemin("b.vdl")};
         plateforme->reponses = {Bouton::Non};
-        p.Sauver1Click();
-        p.Nouveau1Click();
-        p.Ouvrir1Click();
-        p.Sauver1Click();
+        ecran(p).Sauver1Click();
+        ecran(p).Nouveau1Click();
+        ecran(p).Ouvrir1Click();
+        ecran(p).Sauver1Click();
         ASSERT_TRUE(plateforme->boites.empty()) << essai << ": " << plateforme->boites[0].texte;
         ASSERT_EQ(dossier.lit("b.vdl"), dossier.lit("a.vdl")) << "essai " << essai;
         ASSERT_EQ(RassembleFiche(pr.f), fiche) << "essai " << essai;
         if (essai == 0) {
-            EXPECT_EQ(p.EditNom->text(), caracteresDUnChamp());
+            EXPECT_EQ(ecran(p).EditNom()->text(), caracteresDUnChamp());
             EXPECT_EQ(pr.o().Fiche().notes, (QStringList{caracteres(), "", caracteres()}));
         }
     }
@@ -617,7 +621,7 @@ TEST(CommandesFichier, FichierDonneDuDehors)
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     const QString nom = dossier.chemin("thorgrim.vdl");
     plateforme->fichiers = {nom};
-    source.p().Sauver1Click();
+    ecran(source.p()).Sauver1Click();
 
     const Programme pr;
     plateforme = &PlateformeScriptee::remiseAZero();
@@ -625,7 +629,7 @@ TEST(CommandesFichier, FichierDonneDuDehors)
     EXPECT_EQ(pr.p().personnage(), source.p().personnage());
     EXPECT_EQ(RassembleFiche(pr.f), RassembleFiche(source.f));
     EXPECT_FALSE(pr.o().Modifie());
-    pr.p().Sauver1Click();
+    ecran(pr.p()).Sauver1Click();
     ASSERT_EQ(plateforme->dialogues.size(), 1u);
     EXPECT_EQ(plateforme->dialogues[0].dialogue.nomInitial, nom);
 }

@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "ProgrammeDeTest.h"
 #include "Saisie.h"
 
@@ -33,7 +34,7 @@ QStringList remarquesParF7(ProgrammeDeTest& t)
                 EXPECT_TRUE(QTest::qWaitForWindowActive(&t.p()));
                 QTest::keyClick(&t.p(), Qt::Key_F7);
             } else {
-                t.p().VerifierLesRegles1->trigger();
+                ecran(t.p()).VerifierLesRegles1()->trigger();
             }
         },
         [&](QWidget* d) {
@@ -59,52 +60,52 @@ TEST(CommandesRegles, ChaqueRemarqueEtSaCorrection)
     PlateformeScriptee::remiseAZero();
     ProgrammeDeTest t;
     TPersoForm& p = t.p();
-    EXPECT_EQ(p.ButtonRegles->text(), "Conforme aux règles");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "Conforme aux règles");
     EXPECT_EQ(remarquesParF7(t), QStringList{"Aucune remarque : le personnage est conforme aux règles."});
 
-    choisit(p.ComboRace, "Nain");
-    choisit(p.ComboClasse, "Paladin");
-    EXPECT_EQ(p.ButtonRegles->text(), "1 remarque sur les règles");
-    choisit(p.ComboAlignement, "Chaotique Mauvais");
+    choisit(ecran(p).ComboRace(), "Nain");
+    choisit(ecran(p).ComboClasse(), "Paladin");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "1 remarque sur les règles");
+    choisit(ecran(p).ComboAlignement(), "Chaotique Mauvais");
     const std::pair<QLineEdit*, const char*> scores[] = {
-        {p.EditForce, "18"}, {p.EditXtra, "50"}, {p.EditIntelligence, "10"}, {p.EditSagesse, "13"},
-        {p.EditDexterite, "18"}, {p.EditConstitution, "12"}, {p.EditCharisme, "15"}};
+        {ecran(p).EditForce(), "18"}, {ecran(p).EditXtra(), "50"}, {ecran(p).EditIntelligence(), "10"}, {ecran(p).EditSagesse(), "13"},
+        {ecran(p).EditDexterite(), "18"}, {ecran(p).EditConstitution(), "12"}, {ecran(p).EditCharisme(), "15"}};
     for (auto [champ, texte] : scores)
         tape(champ, texte);
-    EXPECT_EQ(p.ButtonRegles->text(), "4 remarques sur les règles");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "4 remarques sur les règles");
     // Told on the field being typed in.
-    EXPECT_EQ(p.EditCharisme->accessibleDescription(), "4 remarques sur les règles");
+    EXPECT_EQ(ecran(p).EditCharisme()->accessibleDescription(), "4 remarques sur les règles");
     EXPECT_EQ(remarquesParF7(t), (QStringList{"Un Nain ne peut être Paladin.",
                                               "Nain : Dextérité 18 avant ajustement, au plus 17.",
                                               "Paladin : Charisme 15, il faut 17.", "Un Paladin doit être Loyal Bon."}));
 
-    choisit(p.ComboRace, "Hobbit");
+    choisit(ecran(p).ComboRace(), "Hobbit");
     EXPECT_EQ(remarquesParF7(t),
               (QStringList{"Un Hobbit ne peut être Paladin.", "Hobbit : Force 19 avant ajustement, au plus 18.",
                            "Paladin : Charisme 15, il faut 17.", "Un Paladin doit être Loyal Bon.",
                            "Extra 50 : un Hobbit n'a pas de force exceptionnelle."}));
-    choisit(p.ComboRace, "Humain");
-    EXPECT_EQ(p.ButtonRegles->text(), "2 remarques sur les règles");
-    tape(p.EditCharisme, "17");
-    EXPECT_EQ(p.ButtonRegles->text(), "1 remarque sur les règles");
-    choisit(p.ComboAlignement, "Loyal Bon");
-    EXPECT_EQ(p.ButtonRegles->text(), "Conforme aux règles");
+    choisit(ecran(p).ComboRace(), "Humain");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "2 remarques sur les règles");
+    tape(ecran(p).EditCharisme(), "17");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "1 remarque sur les règles");
+    choisit(ecran(p).ComboAlignement(), "Loyal Bon");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "Conforme aux règles");
     // Told on the field in use only: the one told before is silent again.
-    tape(p.EditSagesse, "12");
-    EXPECT_EQ(p.EditSagesse->accessibleDescription(), "1 remarque sur les règles");
-    EXPECT_EQ(p.EditCharisme->accessibleDescription(), "");
+    tape(ecran(p).EditSagesse(), "12");
+    EXPECT_EQ(ecran(p).EditSagesse()->accessibleDescription(), "1 remarque sur les règles");
+    EXPECT_EQ(ecran(p).EditCharisme()->accessibleDescription(), "");
     t.o().Historique().undo();
-    EXPECT_EQ(p.EditSagesse->text(), "13");
+    EXPECT_EQ(ecran(p).EditSagesse()->text(), "13");
 
     t.o().Historique().undo();
-    EXPECT_EQ(p.ComboAlignement->currentText(), "Chaotique Mauvais");
-    EXPECT_EQ(p.ButtonRegles->text(), "1 remarque sur les règles");
+    EXPECT_EQ(ecran(p).ComboAlignement()->currentText(), "Chaotique Mauvais");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "1 remarque sur les règles");
     EXPECT_EQ(remarquesParF7(t), QStringList{"Un Paladin doit être Loyal Bon."});
 
     // A click on the line shows them too; nothing is forbidden, nothing changes.
     const Personnage avant = t.o().Fiche().personnage;
     bool vu = false;
-    avecDialogue([&] { p.ButtonRegles->click(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(p).ButtonRegles()->click(); }, [&](QWidget* d) {
         vu = d && d->windowTitle() == "Remarques sur les règles";
         if (d)
             d->close();
@@ -123,14 +124,14 @@ TEST(CommandesRegles, ExigencesIllisibles)
     for (const char* nom : {"Vardel.cat", "Vardel.nwp", "Vardel.Arm", "Mage.mag", "comprace.dat", "XP.dat"})
         QFile::copy(QDir(DossierDonnees()).filePath(nom), dossier.chemin(nom));
     const QString exigences = dossier.ecrit("Exigences.dat", "Limites raciales\r\nNain&8/18\r\n");
-    TPersoForm p(dossier.racine());
-    const Fenetres f = CreeFenetres(p);
+    TPersoForm p;
+    const Fenetres f = CreeProgramme(p, dossier.racine());
     p.show();
-    EXPECT_EQ(p.ButtonRegles->text(), "Règles non vérifiées : Exigences.dat illisible");
-    choisit(p.ComboRace, "Nain");
-    EXPECT_EQ(p.ButtonRegles->text(), "Règles non vérifiées : Exigences.dat illisible");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "Règles non vérifiées : Exigences.dat illisible");
+    choisit(ecran(p).ComboRace(), "Nain");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "Règles non vérifiées : Exigences.dat illisible");
     QStringList vues;
-    avecDialogue([&] { p.VerifierLesRegles1->trigger(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(p).VerifierLesRegles1()->trigger(); }, [&](QWidget* d) {
         ASSERT_NE(d, nullptr);
         vues = lignes(d->findChild<QListWidget*>("ListBoxRemarques"));
         d->close();
@@ -147,11 +148,11 @@ TEST(CommandesRegles, LExperienceEtLeNiveau)
     PlateformeScriptee::remiseAZero();
     ProgrammeDeTest t;
     TPersoForm& p = t.p();
-    choisit(p.ComboClasse, "Guerrier");
-    tape(p.EditNiveau1, "4");
-    tape(p.EditExperience1, "16000");
-    EXPECT_EQ(p.ButtonRegles->text(), "1 remarque sur les règles");
+    choisit(ecran(p).ComboClasse(), "Guerrier");
+    tape(ecran(p).EditNiveau1(), "4");
+    tape(ecran(p).EditExperience1(), "16000");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "1 remarque sur les règles");
     EXPECT_EQ(remarquesParF7(t), QStringList{"Guerrier : 16000 XP donnent le niveau 5, la feuille dit 4."});
-    tape(p.EditNiveau1, "5");
-    EXPECT_EQ(p.ButtonRegles->text(), "Conforme aux règles");
+    tape(ecran(p).EditNiveau1(), "5");
+    EXPECT_EQ(ecran(p).ButtonRegles()->text(), "Conforme aux règles");
 }

@@ -1,3 +1,5 @@
+#include "ProgrammeDeTest.h"
+#include "EcranPrincipal.h"
 #include "CatalogueSorts.h"
 #include "Controles.h"
 #include "Fenetres.h"
@@ -26,18 +28,18 @@ TEST(CommandesSortsDeMage, CatalogueDepuisLaFiche)
                 "Charme-personne&1&Spéciale&120 m&1 personne&V, S", "***", "***", "***", "***", "***", "***",
                 "***", "***", "***"})
         .sauve(dossier.chemin("Mage.mag"));
-    TPersoForm persoForm(dossier.racine());
-    const Fenetres fenetres = CreeFenetres(persoForm);
+    TPersoForm persoForm;
+    const Fenetres fenetres = CreeProgramme(persoForm, dossier.racine());
     PersonnageOuvert& o = *fenetres.Ouvert;
     auto* boites = &PlateformeScriptee::remiseAZero();
     persoForm.show();
     QApplication::processEvents();
-    choisit(persoForm.ComboClasse, "Mage");
-    persoForm.EditNiveau1->setText("3");
+    choisit(ecran(persoForm).ComboClasse(), "Mage");
+    ecran(persoForm).EditNiveau1()->setText("3");
 
     // Without Intelligence: the box, and nothing else.
     o.MarqueSauve(o.Fichier());
-    persoForm.ButtonSortsDeMageClick();
+    ecran(persoForm).ButtonSortsDeMageClick();
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].texte, "Il faut d'abord l'intelligence");
     EXPECT_FALSE(o.Modifie());
@@ -45,10 +47,10 @@ TEST(CommandesSortsDeMage, CatalogueDepuisLaFiche)
     // With it: the catalogue, modal, the sheet marked; the spell chosen
     // there lands in the main window's lists, and its state follows the
     // Intelligence typed in the sheet.
-    persoForm.EditIntelligence->setText("9");
+    ecran(persoForm).EditIntelligence()->setText("9");
     o.MarqueSauve(o.Fichier());
     bool modifie = false;
-    avecDialogue([&] { QTest::mouseClick(persoForm.ButtonSortsDeMage, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(persoForm).ButtonSortsDeMage(), Qt::LeftButton); }, [&](QWidget* d) {
         TFormSortsDeMage* catalogue = &fenetres.FormSortsDeMage();
         ASSERT_EQ(d, catalogue);
         modifie = o.Modifie();
@@ -62,17 +64,17 @@ TEST(CommandesSortsDeMage, CatalogueDepuisLaFiche)
     EXPECT_FALSE(fenetres.FormSortsDeMage().isVisible());
     EXPECT_EQ(o.Catalogue.marques[0], QList<int>{2});
     EXPECT_EQ(o.Fiche().sortsDeMage[0], QStringList{"Sommeil&1"});
-    EXPECT_EQ(EtatDuSort(o.Fiche().sortsDeMage[0], "Sommeil", persoForm.EditIntelligence->text()),
+    EXPECT_EQ(EtatDuSort(o.Fiche().sortsDeMage[0], "Sommeil", ecran(persoForm).EditIntelligence()->text()),
               EtatSort::Appris);
 
     // "&Nouveau" unmarks the catalogue.
     o.MarqueSauve(o.Fichier());
-    persoForm.Nouveau1Click();
+    ecran(persoForm).Nouveau1Click();
     EXPECT_EQ(o.Catalogue.marques[0], QList<int>{});
     EXPECT_EQ(o.Fiche().sortsDeMage[0], QStringList{});
     // The catalogue shows it at its next opening.
-    persoForm.EditIntelligence->setText("9");
-    avecDialogue([&] { persoForm.ButtonSortsDeMageClick(); }, [&](QWidget* d) {
+    ecran(persoForm).EditIntelligence()->setText("9");
+    avecDialogue([&] { ecran(persoForm).ButtonSortsDeMageClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, &fenetres.FormSortsDeMage());
         EXPECT_EQ(fenetres.FormSortsDeMage().Marques(1), QList<int>{});
         fenetres.FormSortsDeMage().ButtonRetourClick();

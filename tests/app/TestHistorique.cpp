@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "Champs.h"
 #include "CommandesFichier.h"
 #include "Controles.h"
@@ -39,17 +40,17 @@ struct Programme : ProgrammeDeTest {
     // something to show.
     void remplit(const QString& fichier)
     {
-        tape(p().EditNom, "Brunhild");
-        choisit(p().ComboRace, "Elfe");
+        tape(ecran(p()).EditNom(), "Brunhild");
+        choisit(ecran(p()).ComboRace(), "Elfe");
         choisitClasse(p(), "Guerrier-Mage-Voleur", {"4", "4", "5"});
-        tape(p().EditForce, "18");
-        tape(p().EditXtra, "50");
-        tape(p().EditIntelligence, "16");
-        tape(p().EditSagesse, "12");
-        tape(p().EditDexterite, "17");
-        tape(p().EditConstitution, "14");
+        tape(ecran(p()).EditForce(), "18");
+        tape(ecran(p()).EditXtra(), "50");
+        tape(ecran(p()).EditIntelligence(), "16");
+        tape(ecran(p()).EditSagesse(), "12");
+        tape(ecran(p()).EditDexterite(), "17");
+        tape(ecran(p()).EditConstitution(), "14");
         PlateformeScriptee::courante().fichiers = {fichier};
-        p().Sauver1Click();
+        ecran(p()).Sauver1Click();
     }
 
     // The character, its file and its modified state, and what the sheet
@@ -95,42 +96,42 @@ TEST(Historique, ChaqueSorteDEtape)
     } cas[] = {
         {"les notes",
          [&] {
-             avecDialogue([&] { pr.p().ButtonNotesClick(); }, [&](QWidget*) {
+             avecDialogue([&] { ecran(pr.p()).ButtonNotesClick(); }, [&](QWidget*) {
                  QTest::keyClicks(Controle<QPlainTextEdit>(pr.f.FormNotes(), "MemoNotes"), "Doit 3 po");
                  pr.f.FormNotes().ButtonRetourClick();
              });
          }},
         {"les sphères",
          [&] {
-             avecDialogue([&] { pr.p().ButtonSortsDeClercClick(); }, [&](QWidget*) {
+             avecDialogue([&] { ecran(pr.p()).ButtonSortsDeClercClick(); }, [&](QWidget*) {
                  QTest::mouseClick(Controle<QPushButton>(pr.f.FormSpheres(), "ButtonStandard"), Qt::LeftButton);
                  pr.f.FormSpheres().ButtonRetourClick();
              });
          }},
         {"les compétences",
          [&] {
-             avecDialogue([&] { pr.p().ButtonNWPClick(); }, [&](QWidget*) {
+             avecDialogue([&] { ecran(pr.p()).ButtonNWPClick(); }, [&](QWidget*) {
                  Programme::clique(Controle<ListeMarquee>(pr.f.FormNWP(), "ListBoxNWP"), 3);
                  pr.f.FormNWP().ButtonRetourClick();
              });
          }},
         {"les armes",
          [&] {
-             avecDialogue([&] { pr.p().ButtonArmesClick(); }, [&](QWidget*) {
+             avecDialogue([&] { ecran(pr.p()).ButtonArmesClick(); }, [&](QWidget*) {
                  Programme::clique(Controle<ListeMarquee>(pr.f.FormArmes(), "ListBoxArmes"), 1);
                  pr.f.FormArmes().ButtonRetourClick();
              });
          }},
         {"les talents de voleur",
          [&] {
-             avecDialogue([&] { pr.p().ButtonTalentsDeVoleurClick(); }, [&](QWidget*) {
+             avecDialogue([&] { ecran(pr.p()).ButtonTalentsDeVoleurClick(); }, [&](QWidget*) {
                  pr.f.FormTalentsVoleur().UpDownClick(0, true);
                  pr.f.FormTalentsVoleur().ButtonRetourClick();
              });
          }},
         {"les sorts de mage",
          [&] {
-             avecDialogue([&] { pr.p().ButtonSortsDeMageClick(); }, [&](QWidget*) {
+             avecDialogue([&] { ecran(pr.p()).ButtonSortsDeMageClick(); }, [&](QWidget*) {
                  TFormSortsDeMage& sorts = pr.f.FormSortsDeMage();
                  Controle<QCheckBox>(sorts, "CheckBoxPourcent")->setChecked(false);
                  ListeSorts* l = Controle<ListeSorts>(sorts, "ListBox1");
@@ -138,23 +139,23 @@ TEST(Historique, ChaqueSorteDEtape)
                  sorts.ButtonRetourClick();
              });
          }},
-        {"la saisie de Nom", [&] { tape(pr.p().EditNom, "Brunhilde"); }},
+        {"la saisie de Nom", [&] { tape(ecran(pr.p()).EditNom(), "Brunhilde"); }},
         // Niveau 2 and 3 emptied with it.
-        {"le choix de Classe", [&] { choisit(pr.p().ComboClasse, "Guerrier"); }},
+        {"le choix de Classe", [&] { choisit(ecran(pr.p()).ComboClasse(), "Guerrier"); }},
         // Extra emptied with it.
-        {"la saisie de Force", [&] { tape(pr.p().EditForce, "17"); }},
+        {"la saisie de Force", [&] { tape(ecran(pr.p()).EditForce(), "17"); }},
         // Written as French is spoken.
-        {"la saisie d'Intelligence", [&] { tape(pr.p().EditIntelligence, "12"); }},
-        {"le choix d'Alignement", [&] { choisit(pr.p().ComboAlignement, "Neutre Bon"); }},
+        {"la saisie d'Intelligence", [&] { tape(ecran(pr.p()).EditIntelligence(), "12"); }},
+        {"le choix d'Alignement", [&] { choisit(ecran(pr.p()).ComboAlignement(), "Neutre Bon"); }},
         {"Tirer PV",
          [&] {
              Hasard::FixeEtat(7);
-             QTest::mouseClick(pr.p().ButtonPV, Qt::LeftButton);
+             QTest::mouseClick(ecran(pr.p()).ButtonPV(), Qt::LeftButton);
          }},
         {"le tirage des caractéristiques",
          [&] {
              Hasard::FixeEtat(11);
-             avecDialogue([&] { pr.p().TirerLesCaracteristiques1Click(); }, [&](QWidget* d) {
+             avecDialogue([&] { ecran(pr.p()).TirerLesCaracteristiques1Click(); }, [&](QWidget* d) {
                  ASSERT_NE(d, nullptr);
                  // A human the rules allow with these dice.
                  choisit(d->findChild<QComboBox*>("ComboRaceTirage"), "Humain");
@@ -165,7 +166,7 @@ TEST(Historique, ChaqueSorteDEtape)
         {"l'expérience gagnée",
          [&] {
              Hasard::FixeEtat(5);
-             avecDialogue([&] { pr.p().GagnerDeLExperience1Click(); }, [&](QWidget* d) {
+             avecDialogue([&] { ecran(pr.p()).GagnerDeLExperience1Click(); }, [&](QWidget* d) {
                  ASSERT_NE(d, nullptr);
                  d->findChild<QSpinBox*>("SpinPoints")->setValue(90000);
                  QTest::mouseClick(d->findChild<QPushButton*>("ButtonAppliquer"), Qt::LeftButton);
@@ -174,12 +175,12 @@ TEST(Historique, ChaqueSorteDEtape)
         {"Nouveau",
          [&] {
              plateforme->reponses = {Bouton::Non};
-             pr.p().Nouveau1Click();
+             ecran(pr.p()).Nouveau1Click();
          }},
         {"Ouvrir",
          [&] {
              plateforme->fichiers = {autre};
-             pr.p().Ouvrir1Click();
+             ecran(pr.p()).Ouvrir1Click();
          }},
         {"la reprise du personnage",
          [&] {
@@ -210,7 +211,7 @@ TEST(Historique, ChaqueSorteDEtape)
     for (int i = 0; i < 3; ++i)
         pr.historique().undo();
     EXPECT_EQ(pr.o().Fichier(), dossier.chemin("brunhild.vdl"));
-    EXPECT_EQ(pr.p().EditNom->text(), "Brunhilde");
+    EXPECT_EQ(ecran(pr.p()).EditNom()->text(), "Brunhilde");
     EXPECT_TRUE(pr.o().Modifie());
     EXPECT_EQ(pr.o().Fiche().notes, QStringList{"Doit 3 po"});
 }
@@ -226,7 +227,7 @@ TEST(Historique, LePointSauve)
     Recuperation recuperation(pr.f, dossier.chemin("secours"));
     pr.remplit(dossier.chemin("brunhild.vdl"));
     EXPECT_FALSE(pr.o().Modifie());
-    tape(pr.p().EditAge, "120");
+    tape(ecran(pr.p()).EditAge(), "120");
     EXPECT_TRUE(pr.o().Modifie());
     recuperation.Ecrit();
     ASSERT_TRUE(QFile::exists(recuperation.Fichier()));
@@ -246,7 +247,7 @@ TEST(Historique, LePointSauve)
 
     pr.historique().undo();
     ASSERT_TRUE(pr.historique().canRedo());
-    tape(pr.p().EditTaille, "1,80");
+    tape(ecran(pr.p()).EditTaille(), "1,80");
     EXPECT_FALSE(pr.historique().canRedo());
 }
 
@@ -262,25 +263,25 @@ TEST(Historique, LePointSauveEstCeQueTientLeFichier)
     const QString aldric = dossier.chemin("aldric.vdl");
     const QString bertrand = dossier.chemin("bertrand.vdl");
     // "Nouveau" again on the new character changes nothing: no step.
-    pr.p().Nouveau1Click();
+    ecran(pr.p()).Nouveau1Click();
     const int depart = pr.historique().count();
-    pr.p().Nouveau1Click();
+    ecran(pr.p()).Nouveau1Click();
     EXPECT_EQ(pr.historique().count(), depart);
-    tape(pr.p().EditNom, "Aldric");
-    tape(pr.p().EditForce, "12");
+    tape(ecran(pr.p()).EditNom(), "Aldric");
+    tape(ecran(pr.p()).EditForce(), "12");
     plateforme->fichiers = {aldric};
-    pr.p().Sauver1Click();
-    pr.p().Nouveau1Click();
+    ecran(pr.p()).Sauver1Click();
+    ecran(pr.p()).Nouveau1Click();
     // No other character's file is offered: the folder, and no name.
-    tape(pr.p().EditNom, "Bertrand");
+    tape(ecran(pr.p()).EditNom(), "Bertrand");
     plateforme->fichiers = {bertrand};
-    pr.p().Sauver1Click();
+    ecran(pr.p()).Sauver1Click();
     EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, dossier.racine() + "/");
     plateforme->fichiers = {aldric};
-    pr.p().Ouvrir1Click();
-    tape(pr.p().EditForce, "13");
+    ecran(pr.p()).Ouvrir1Click();
+    tape(ecran(pr.p()).EditForce(), "13");
     plateforme->fichiers = {aldric};
-    pr.p().Sauver1Click();
+    ecran(pr.p()).Sauver1Click();
     EXPECT_EQ(plateforme->dialogues.back().dialogue.nomInitial, aldric);
     ASSERT_FALSE(pr.o().Modifie());
 
@@ -312,10 +313,10 @@ TEST(Historique, LePointSauveEstCeQueTientLeFichier)
 
     // Nouveau, saved under a name, undone and done again: the new one
     // comes back with its file, saved.
-    pr.p().Nouveau1Click();
-    tape(pr.p().EditNom, "Neuf");
+    ecran(pr.p()).Nouveau1Click();
+    tape(ecran(pr.p()).EditNom(), "Neuf");
     plateforme->fichiers = {dossier.chemin("neuf.vdl")};
-    pr.p().Sauver1Click();
+    ecran(pr.p()).Sauver1Click();
     while (pr.historique().undoText() != "Nouveau")
         pr.historique().undo();
     pr.historique().undo();
@@ -338,9 +339,9 @@ TEST(Historique, UnFichierChangeAuDehors)
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     Programme pr;
     const QString aldric = dossier.chemin("aldric.vdl");
-    tape(pr.p().EditNom, "Aldric");
+    tape(ecran(pr.p()).EditNom(), "Aldric");
     plateforme->fichiers = {aldric};
-    pr.p().Sauver1Click();
+    ecran(pr.p()).Sauver1Click();
     ASSERT_FALSE(pr.o().Modifie());
 
     // Written by another program: noticed by the watch.
@@ -352,7 +353,7 @@ TEST(Historique, UnFichierChangeAuDehors)
     EXPECT_TRUE(pr.p().isWindowModified());
     // Saved again: it holds the character.
     plateforme->fichiers = {aldric};
-    pr.p().Sauver1Click();
+    ecran(pr.p()).Sauver1Click();
     EXPECT_FALSE(pr.o().Modifie());
 
     // Deleted: at closing, even before the watch told.
@@ -377,41 +378,41 @@ TEST(Historique, UneSaisieParChamp)
     pr.p().activateWindow();
     QApplication::setActiveWindow(&pr.p());
     const int depart = pr.historique().count();
-    pr.p().EditNom->setFocus();
-    QTest::keyClicks(pr.p().EditNom, "Aldor");
+    ecran(pr.p()).EditNom()->setFocus();
+    QTest::keyClicks(ecran(pr.p()).EditNom(), "Aldor");
     EXPECT_EQ(pr.historique().count(), depart + 1);
     EXPECT_EQ(pr.historique().undoText(), "la saisie de Nom");
-    QTest::keyClicks(pr.p().EditNom, "ic");
+    QTest::keyClicks(ecran(pr.p()).EditNom(), "ic");
     EXPECT_EQ(pr.historique().count(), depart + 1);
 
     // Another field, then back: three steps.
-    pr.p().EditAge->setFocus();
-    QTest::keyClicks(pr.p().EditAge, "40");
-    pr.p().EditTaille->setFocus();   // the focus leaves it
-    pr.p().EditAge->setFocus();
-    QTest::keyClicks(pr.p().EditAge, "1");
+    ecran(pr.p()).EditAge()->setFocus();
+    QTest::keyClicks(ecran(pr.p()).EditAge(), "40");
+    ecran(pr.p()).EditTaille()->setFocus();   // the focus leaves it
+    ecran(pr.p()).EditAge()->setFocus();
+    QTest::keyClicks(ecran(pr.p()).EditAge(), "1");
     EXPECT_EQ(pr.historique().count(), depart + 3);
     pr.historique().undo();
-    EXPECT_EQ(pr.p().EditAge->text(), "40");
-    QTest::keyClicks(pr.p().EditAge, "5");
+    EXPECT_EQ(ecran(pr.p()).EditAge()->text(), "40");
+    QTest::keyClicks(ecran(pr.p()).EditAge(), "5");
     EXPECT_EQ(pr.historique().count(), depart + 3);
-    EXPECT_EQ(pr.p().EditAge->text(), "405");
+    EXPECT_EQ(ecran(pr.p()).EditAge()->text(), "405");
 
     // A run that ends where it began leaves no step.
     const QString dernier = pr.historique().undoText();
-    pr.p().EditLangues->setFocus();
-    QTest::keyClicks(pr.p().EditLangues, "a");
-    QTest::keyClick(pr.p().EditLangues, Qt::Key_Backspace);
+    ecran(pr.p()).EditLangues()->setFocus();
+    QTest::keyClicks(ecran(pr.p()).EditLangues(), "a");
+    QTest::keyClick(ecran(pr.p()).EditLangues(), Qt::Key_Backspace);
     EXPECT_EQ(pr.historique().count(), depart + 3);
     EXPECT_EQ(pr.historique().undoText(), dernier);
 
     // A dialog closed without a change adds no step.
-    choisit(pr.p().ComboRace, "Humain");
+    choisit(ecran(pr.p()).ComboRace(), "Humain");
     choisitClasse(pr.p(), "Clerc", {"2"});
-    tape(pr.p().EditSagesse, "14");
+    tape(ecran(pr.p()).EditSagesse(), "14");
     const int avant = pr.historique().count();
-    avecDialogue([&] { pr.p().ButtonSortsDeClercClick(); }, [&](QWidget*) { pr.f.FormSpheres().ButtonRetourClick(); });
-    avecDialogue([&] { pr.p().ButtonNotesClick(); }, [&](QWidget*) { pr.f.FormNotes().ButtonRetourClick(); });
+    avecDialogue([&] { ecran(pr.p()).ButtonSortsDeClercClick(); }, [&](QWidget*) { pr.f.FormSpheres().ButtonRetourClick(); });
+    avecDialogue([&] { ecran(pr.p()).ButtonNotesClick(); }, [&](QWidget*) { pr.f.FormNotes().ButtonRetourClick(); });
     EXPECT_EQ(pr.historique().count(), avant);
 }
 
@@ -429,7 +430,7 @@ TEST(Historique, MenuRaccourcisEtTitre)
     for (QAction* a : p.menuBar()->actions())
         menus.append(a->text());
     EXPECT_EQ(menus, (QStringList{"&Fichier", "É&dition", "&Imprimer"}));
-    const QList<QAction*> entrees = p.Edition1->actions();
+    const QList<QAction*> entrees = ecran(p).Edition1()->actions();
     ASSERT_EQ(entrees.size(), 6);
     EXPECT_TRUE(entrees[2]->isSeparator());
     EXPECT_EQ(entrees[3]->text(), "Tirer les &caractéristiques...");
@@ -441,32 +442,32 @@ TEST(Historique, MenuRaccourcisEtTitre)
     QAction* retablir = entrees[1];
     EXPECT_FALSE(annuler->isEnabled());
     EXPECT_FALSE(retablir->isEnabled());
-    EXPECT_FALSE(p.SpeedButtonAnnuler->isEnabled());
-    EXPECT_EQ(p.SpeedButtonAnnuler->toolTip(), "Annuler");
-    EXPECT_EQ(p.SpeedButtonRetablir->toolTip(), "Rétablir");
+    EXPECT_FALSE(ecran(p).SpeedButtonAnnuler()->isEnabled());
+    EXPECT_EQ(ecran(p).SpeedButtonAnnuler()->toolTip(), "Annuler");
+    EXPECT_EQ(ecran(p).SpeedButtonRetablir()->toolTip(), "Rétablir");
     EXPECT_EQ(annuler->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     EXPECT_EQ(retablir->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     EXPECT_EQ(p.windowTitle(), "Caractéristiques du personnage[*]");
     EXPECT_FALSE(p.isWindowModified());
 
-    p.EditNom->setFocus();
-    QTest::keyClicks(p.EditNom, "Brunhild");
+    ecran(p).EditNom()->setFocus();
+    QTest::keyClicks(ecran(p).EditNom(), "Brunhild");
     EXPECT_EQ(annuler->text(), "&Annuler la saisie de Nom");
-    EXPECT_TRUE(p.SpeedButtonAnnuler->isEnabled());
+    EXPECT_TRUE(ecran(p).SpeedButtonAnnuler()->isEnabled());
     EXPECT_TRUE(p.isWindowModified());
-    QTest::keyClick(p.EditNom, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(p.EditNom->text(), "");
+    QTest::keyClick(ecran(p).EditNom(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ecran(p).EditNom()->text(), "");
     EXPECT_EQ(retablir->text(), "&Rétablir la saisie de Nom");
     EXPECT_FALSE(p.isWindowModified());
-    QTest::keyClick(p.EditNom, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(p.EditNom->text(), "Brunhild");
+    QTest::keyClick(ecran(p).EditNom(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(ecran(p).EditNom()->text(), "Brunhild");
 
     PlateformeScriptee::courante().fichiers = {dossier.chemin("brunhild.vdl")};
-    p.Sauver1Click();
+    ecran(p).Sauver1Click();
     EXPECT_EQ(p.windowTitle(), "Caractéristiques du personnage — brunhild.vdl[*]");
     EXPECT_FALSE(p.isWindowModified());
-    p.SpeedButtonAnnuler->click();
+    ecran(p).SpeedButtonAnnuler()->click();
     EXPECT_TRUE(p.isWindowModified());
 }
 
@@ -479,7 +480,7 @@ TEST(Historique, AllerRetourParLesFenetres)
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     Programme pr;
     pr.remplit(dossier.chemin("brunhild.vdl"));
-    choisit(pr.p().ComboRace, "Humain");   // a priest's spheres for the notes too
+    choisit(ecran(pr.p()).ComboRace(), "Humain");   // a priest's spheres for the notes too
     struct Montre {
         QList<qsizetype> competences, armes;
         ChoixSpheres spheres{};
@@ -490,45 +491,45 @@ TEST(Historique, AllerRetourParLesFenetres)
     };
     auto regarde = [&] {
         Montre m;
-        avecDialogue([&] { pr.p().ButtonNWPClick(); }, [&](QWidget*) { m.competences = pr.f.FormNWP().Marques(); });
-        avecDialogue([&] { pr.p().ButtonArmesClick(); }, [&](QWidget*) { m.armes = pr.f.FormArmes().Marques(); });
-        avecDialogue([&] { pr.p().ButtonSortsDeClercClick(); }, [&](QWidget*) { m.spheres = pr.f.FormSpheres().Choix(); });
-        avecDialogue([&] { pr.p().ButtonSortsDeMageClick(); }, [&](QWidget*) { m.sorts = pr.f.FormSortsDeMage().Marques(1); });
-        avecDialogue([&] { pr.p().ButtonNotesClick(); },
+        avecDialogue([&] { ecran(pr.p()).ButtonNWPClick(); }, [&](QWidget*) { m.competences = pr.f.FormNWP().Marques(); });
+        avecDialogue([&] { ecran(pr.p()).ButtonArmesClick(); }, [&](QWidget*) { m.armes = pr.f.FormArmes().Marques(); });
+        avecDialogue([&] { ecran(pr.p()).ButtonSortsDeClercClick(); }, [&](QWidget*) { m.spheres = pr.f.FormSpheres().Choix(); });
+        avecDialogue([&] { ecran(pr.p()).ButtonSortsDeMageClick(); }, [&](QWidget*) { m.sorts = pr.f.FormSortsDeMage().Marques(1); });
+        avecDialogue([&] { ecran(pr.p()).ButtonNotesClick(); },
                      [&](QWidget*) { m.notes = Controle<QPlainTextEdit>(pr.f.FormNotes(), "MemoNotes")->toPlainText(); });
-        avecDialogue([&] { pr.p().ButtonTalentsDeVoleurClick(); },
+        avecDialogue([&] { ecran(pr.p()).ButtonTalentsDeVoleurClick(); },
                      [&](QWidget*) { m.voleur = pr.f.FormTalentsVoleur().Valeurs(); });
         return m;
     };
 
-    avecDialogue([&] { pr.p().ButtonNWPClick(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(pr.p()).ButtonNWPClick(); }, [&](QWidget*) {
         Programme::clique(Controle<ListeMarquee>(pr.f.FormNWP(), "ListBoxNWP"), 2);
         Programme::clique(Controle<ListeMarquee>(pr.f.FormNWP(), "ListBoxNWP"), 5);
         pr.f.FormNWP().ButtonRetourClick();
     });
-    avecDialogue([&] { pr.p().ButtonArmesClick(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(pr.p()).ButtonArmesClick(); }, [&](QWidget*) {
         Programme::clique(Controle<ListeMarquee>(pr.f.FormArmes(), "ListBoxArmes"), 4);
         pr.f.FormArmes().ButtonRetourClick();
     });
-    avecDialogue([&] { pr.p().ButtonSortsDeClercClick(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(pr.p()).ButtonSortsDeClercClick(); }, [&](QWidget*) {
         QTest::mouseClick(Controle<QPushButton>(pr.f.FormSpheres(), "ButtonStandard"), Qt::LeftButton);
         pr.f.FormSpheres().ButtonRetourClick();
     });
-    avecDialogue([&] { pr.p().ButtonSortsDeMageClick(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(pr.p()).ButtonSortsDeMageClick(); }, [&](QWidget*) {
         TFormSortsDeMage& sorts = pr.f.FormSortsDeMage();
         Controle<QCheckBox>(sorts, "CheckBoxPourcent")->setChecked(false);
         ListeSorts* l = Controle<ListeSorts>(sorts, "ListBox1");
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
         sorts.ButtonRetourClick();
     });
-    avecDialogue([&] { pr.p().ButtonNotesClick(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(pr.p()).ButtonNotesClick(); }, [&](QWidget*) {
         QTest::keyClicks(Controle<QPlainTextEdit>(pr.f.FormNotes(), "MemoNotes"), "Doit 3 po");
         QTest::keyClick(Controle<QPlainTextEdit>(pr.f.FormNotes(), "MemoNotes"), Qt::Key_Return);
         QTest::keyClick(Controle<QPlainTextEdit>(pr.f.FormNotes(), "MemoNotes"), Qt::Key_Return);
         Controle<QPlainTextEdit>(pr.f.FormNotes(), "MemoNotes")->insertPlainText("à Bran");
         pr.f.FormNotes().ButtonRetourClick();
     });
-    avecDialogue([&] { pr.p().ButtonTalentsDeVoleurClick(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(pr.p()).ButtonTalentsDeVoleurClick(); }, [&](QWidget*) {
         pr.f.FormTalentsVoleur().UpDownClick(2, true);
         pr.f.FormTalentsVoleur().ButtonRetourClick();
     });
@@ -539,10 +540,10 @@ TEST(Historique, AllerRetourParLesFenetres)
 
     const QString fichier = dossier.chemin("aller-retour.vdl");
     plateforme->fichiers = {fichier};
-    pr.p().Sauver1Click();
-    pr.p().Nouveau1Click();
-    EXPECT_EQ(pr.p().EditNom->text(), "");
+    ecran(pr.p()).Sauver1Click();
+    ecran(pr.p()).Nouveau1Click();
+    EXPECT_EQ(ecran(pr.p()).EditNom()->text(), "");
     plateforme->fichiers = {fichier};
-    pr.p().Ouvrir1Click();
+    ecran(pr.p()).Ouvrir1Click();
     EXPECT_EQ(regarde(), avant);
 }

@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "CommandesFichier.h"
 #include "Controles.h"
 #include "Fenetres.h"
@@ -34,7 +35,7 @@ struct Programme : ProgrammeDeTest {
     QStringList menu() const
     {
         QStringList textes;
-        for (QAction* a : persoForm->PersonnagesRecents1->actions())
+        for (QAction* a : ecran(persoForm).PersonnagesRecents1()->actions())
             textes.append(a->text());
         return textes;
     }
@@ -87,35 +88,35 @@ TEST(PersonnagesRecents, LeMenuDesFichiers)
     Programme pr;
     QStringList gardes;
     pr.o().RecentsChanges = [&](const QStringList& l) { gardes = l; };
-    EXPECT_FALSE(pr.persoForm->PersonnagesRecents1->isEnabled());
+    EXPECT_FALSE(ecran(pr.persoForm).PersonnagesRecents1()->isEnabled());
 
     plateforme->fichiers = {aldor};
     Controle<QAction>(pr.persoForm, "Ouvrir1")->trigger();
-    tape(pr.persoForm->EditNom, "Bertrand & fils");
+    tape(ecran(pr.persoForm).EditNom(), "Bertrand & fils");
     const QString bertrand = dossier.chemin("bertrand.vdl");
     plateforme->fichiers = {bertrand};
     Controle<QAction>(pr.persoForm, "Sauver1")->trigger();
     EXPECT_EQ(pr.o().Recents, (QStringList{bertrand, aldor}));
     EXPECT_EQ(gardes, pr.o().Recents);
-    EXPECT_TRUE(pr.persoForm->PersonnagesRecents1->isEnabled());
+    EXPECT_TRUE(ecran(pr.persoForm).PersonnagesRecents1()->isEnabled());
     EXPECT_EQ(pr.menu(), (QStringList{"&1 bertrand.vdl", "&2 aldor.vdl"}));
-    EXPECT_EQ(pr.persoForm->PersonnagesRecents1->actions()[1]->toolTip(), QDir::toNativeSeparators(aldor));
+    EXPECT_EQ(ecran(pr.persoForm).PersonnagesRecents1()->actions()[1]->toolTip(), QDir::toNativeSeparators(aldor));
 
-    pr.persoForm->PersonnagesRecents1->actions()[1]->trigger();
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    ecran(pr.persoForm).PersonnagesRecents1()->actions()[1]->trigger();
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
     EXPECT_FALSE(pr.o().Modifie());
     EXPECT_EQ(pr.o().Recents, (QStringList{aldor, bertrand}));
     EXPECT_TRUE(plateforme->boites.empty());
 
     QFile::remove(bertrand);
-    pr.persoForm->PersonnagesRecents1->actions()[1]->trigger();
+    ecran(pr.persoForm).PersonnagesRecents1()->actions()[1]->trigger();
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(bertrand) + "\nFichier introuvable");
     EXPECT_EQ(pr.o().Recents, QStringList{aldor});
     EXPECT_EQ(gardes, QStringList{aldor});
     EXPECT_EQ(pr.menu(), QStringList{"&1 aldor.vdl"});
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
 }
 
 // A file dropped onto the sheet, or onto one of its fields, opens as
@@ -139,20 +140,20 @@ TEST(PersonnagesRecents, DeposerUnFichier)
         QApplication::sendEvent(cible, &depot);
     };
     depose(pr.persoForm.get(), aldor);
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
     EXPECT_TRUE(plateforme->boites.empty());
 
-    tape(pr.persoForm->EditAge, "40");
+    tape(ecran(pr.persoForm).EditAge(), "40");
     plateforme->reponses = {Bouton::Annuler};
-    depose(pr.persoForm->EditLangues, bertrand);
+    depose(ecran(pr.persoForm).EditLangues(), bertrand);
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].texte, "Sauver le personnage ?");
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
-    EXPECT_EQ(pr.persoForm->EditLangues->text(), "");   // no path typed in
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
+    EXPECT_EQ(ecran(pr.persoForm).EditLangues()->text(), "");   // no path typed in
 
     plateforme->reponses = {Bouton::Non};
-    depose(pr.persoForm->EditNom, bertrand);
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Bertrand");
+    depose(ecran(pr.persoForm).EditNom(), bertrand);
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Bertrand");
     EXPECT_FALSE(pr.o().Modifie());
 }
 
@@ -239,12 +240,12 @@ TEST(PersonnagesRecents, UnFichierDeSortsDonne)
     EXPECT_EQ(plateforme->boites[0].texte, MessageIntelligenceAbsente);
     EXPECT_EQ(pr.o().Catalogue.catalogue[0], catalogue[0]);
     EXPECT_FALSE(pr.o().Modifie());
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "");
 
     // Dropped, with an Intelligence typed: the spell window shows it.
     plateforme = &PlateformeScriptee::remiseAZero();
     pr.o().Catalogue = {};
-    tape(pr.persoForm->EditIntelligence, "12");
+    tape(ecran(pr.persoForm).EditIntelligence(), "12");
     QStringList vu;
     avecDialogue(
         [&] {

@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "Commandes.h"
 #include "Controles.h"
 #include "ControlesTalents.h"
@@ -88,7 +89,7 @@ TEST(Recuperation, EcriteApresUnChangementSupprimeeEnsuite)
     pr.recuperation->Ecrit();   // nothing changed: nothing written
     EXPECT_FALSE(QFile::exists(fichier));
 
-    tape(pr.persoForm->EditNom, "Aldor");
+    tape(ecran(pr.persoForm).EditNom(), "Aldor");
     EXPECT_FALSE(QFile::exists(fichier));   // not on the keystroke
     EXPECT_TRUE(pr.recuperation->Programme());
     pr.recuperation->Ecrit();   // the delay has passed
@@ -97,26 +98,26 @@ TEST(Recuperation, EcriteApresUnChangementSupprimeeEnsuite)
 
     // Saved: gone.
     plateforme->fichiers = {dossier.chemin("aldor.vdl")};
-    pr.persoForm->Sauver1Click();
+    ecran(pr.persoForm).Sauver1Click();
     EXPECT_FALSE(pr.o().Modifie());
     EXPECT_FALSE(QFile::exists(fichier));
 
     // Given up by "&Nouveau" after "&Non": gone.
-    tape(pr.persoForm->EditNom, "Bertrand");
+    tape(ecran(pr.persoForm).EditNom(), "Bertrand");
     pr.recuperation->Ecrit();
     ASSERT_TRUE(QFile::exists(fichier));
     plateforme->reponses = {Bouton::Non};
-    pr.persoForm->Nouveau1->trigger();
+    ecran(pr.persoForm).Nouveau1()->trigger();
     EXPECT_FALSE(QFile::exists(fichier));
 
     // Another file opened after "&Non": gone.
-    tape(pr.persoForm->EditNom, "Cunégonde");
+    tape(ecran(pr.persoForm).EditNom(), "Cunégonde");
     pr.recuperation->Ecrit();
     ASSERT_TRUE(QFile::exists(fichier));
     plateforme->reponses = {Bouton::Non};
     plateforme->fichiers = {dossier.chemin("aldor.vdl")};
     Controle<QAction>(pr.persoForm, "Ouvrir1")->trigger();
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
     EXPECT_FALSE(QFile::exists(fichier));
 
     // A choice given back by a dialog.
@@ -147,7 +148,7 @@ TEST(Recuperation, OfferteAuDemarrage)
         EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Confirmation);
         EXPECT_EQ(plateforme->boites[0].texte, question("Aldor, modifié le 1er mars 2025 à 09:12", dossier));
         EXPECT_EQ(plateforme->boites[0].boutons, (std::vector<Bouton>{Bouton::Oui, Bouton::Non}));
-        EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+        EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
         EXPECT_EQ(pr.o().Fiche().notes, QStringList{"Note non sauvée"});
         EXPECT_TRUE(pr.o().Modifie());
         EXPECT_TRUE(pr.o().Fichier().isEmpty());
@@ -193,7 +194,7 @@ TEST(Recuperation, OfferteAuDemarrage)
                                                "il est mis de côté dans " + QDir::toNativeSeparators(abime) + ".abime et gardé 30 jours.\n« " +
                                                    QDir::toNativeSeparators(abime) +
                                                    " » n'est pas un personnage Vardel, ou il est abîmé.");
-        EXPECT_EQ(pr.persoForm->EditNom->text(), "");
+        EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "");
         EXPECT_FALSE(pr.o().Modifie());
         EXPECT_FALSE(QFile::exists(dossier.chemin("personnage-999999.vdl.verrou")));
         EXPECT_TRUE(QFile::exists(enCours + ".verrou"));
@@ -221,7 +222,7 @@ TEST(Recuperation, UnVerrouLaisseSousLeMemeNumero)
     EXPECT_NE(pr.recuperation->Fichier(), laisse_);
     plateforme->reponses = {Bouton::Oui};
     EXPECT_TRUE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
     EXPECT_FALSE(QFile::exists(laisse_));
     EXPECT_FALSE(QFile::exists(laisse_ + ".verrou"));
 }
@@ -234,14 +235,14 @@ TEST(Recuperation, PendantUnDialogue)
     DossierTemporaire dossier;
     PlateformeScriptee::remiseAZero();
     Programme pr(dossier.racine());
-    choisit(pr.persoForm->ComboRace, "Humain");
+    choisit(ecran(pr.persoForm).ComboRace(), "Humain");
     choisitClasse(*pr.persoForm, "Guerrier", {"3"});
-    pr.persoForm->EditSagesse->setText("12");
-    pr.persoForm->EditIntelligence->setText("12");
+    ecran(pr.persoForm).EditSagesse()->setText("12");
+    ecran(pr.persoForm).EditIntelligence()->setText("12");
     pr.recuperation->Ecrit();
 
     FichePersonnage vu;
-    avecDialogue([&] { pr.persoForm->ButtonNotesClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(pr.persoForm).ButtonNotesClick(); }, [&](QWidget* d) {
         TFormNotes& notes = pr.f.FormNotes();
         ASSERT_EQ(d, &notes);
         QTest::keyClicks(Controle<QPlainTextEdit>(notes, "MemoNotes"), "Une heure de notes");
@@ -255,7 +256,7 @@ TEST(Recuperation, PendantUnDialogue)
     EXPECT_EQ(pr.o().Fiche().notes, QStringList{"Une heure de notes"});
 
     int agriculture = -1;
-    avecDialogue([&] { pr.persoForm->ButtonNWPClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(pr.persoForm).ButtonNWPClick(); }, [&](QWidget* d) {
         TFormNWP& nwp = pr.f.FormNWP();
         ASSERT_EQ(d, &nwp);
         ListeMarquee* liste = Controle<ListeMarquee>(nwp, "ListBoxNWP");
@@ -277,14 +278,14 @@ TEST(Recuperation, PendantUnDialogue)
     // A thief skill stepped up: the spinner as it stands, not the value the
     // dialog opened with.
     choisitClasse(*pr.persoForm, "Voleur", {"2"});
-    pr.persoForm->EditDexterite->setText("17");
+    ecran(pr.persoForm).EditDexterite()->setText("17");
     // Its first opening: the values are the character's from then on, no
     // longer to be built from the bases, though the character itself still
     // says they are until the dialog closes.
     int ouvert = -1, montre = -1;
     QString bases;
     ASSERT_TRUE(pr.o().TalentsVoleurDeBase());
-    avecDialogue([&] { pr.persoForm->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(pr.persoForm).ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         UpDown* pickpocket = Controle<UpDown>(d, "UpDown1");
         ouvert = pickpocket->Position();
         QTest::mouseClick(pickpocket->BoutonHaut, Qt::LeftButton);
@@ -310,18 +311,18 @@ TEST(Recuperation, PendantUnDialogueSurUnPersonnageSauve)
     DossierTemporaire dossier;
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     Programme pr(dossier.chemin("secours"));
-    tape(pr.persoForm->EditNom, "Aldor");
-    choisit(pr.persoForm->ComboRace, "Humain");
+    tape(ecran(pr.persoForm).EditNom(), "Aldor");
+    choisit(ecran(pr.persoForm).ComboRace(), "Humain");
     choisitClasse(*pr.persoForm, "Guerrier", {"3"});
-    pr.persoForm->EditSagesse->setText("12");
+    ecran(pr.persoForm).EditSagesse()->setText("12");
     plateforme->fichiers = {dossier.chemin("aldor.vdl")};
-    pr.persoForm->Sauver1Click();
+    ecran(pr.persoForm).Sauver1Click();
     ASSERT_FALSE(pr.o().Modifie());
     ASSERT_FALSE(pr.recuperation->Programme());
 
     bool programme = false;
     FichePersonnage vu;
-    avecDialogue([&] { pr.persoForm->ButtonNotesClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(pr.persoForm).ButtonNotesClick(); }, [&](QWidget* d) {
         TFormNotes& notes = pr.f.FormNotes();
         ASSERT_EQ(d, &notes);
         QTest::keyClicks(Controle<QPlainTextEdit>(notes, "MemoNotes"), "Une heure de notes");
@@ -352,12 +353,12 @@ TEST(Recuperation, RepriseEntiere)
     QString laisse_;
     {
         Programme pr(dossier.chemin("premier"));
-        choisit(pr.persoForm->ComboRace, "Elfe");
+        choisit(ecran(pr.persoForm).ComboRace(), "Elfe");
         choisitClasse(*pr.persoForm, "Voleur", {"2"});
-        pr.persoForm->EditDexterite->setText("17");
+        ecran(pr.persoForm).EditDexterite()->setText("17");
         plateforme->fichiers = {aldric};
-        pr.persoForm->Sauver1Click();
-        tape(pr.persoForm->EditNom, "Aldric");
+        ecran(pr.persoForm).Sauver1Click();
+        tape(ecran(pr.persoForm).EditNom(), "Aldric");
         ASSERT_TRUE(pr.recuperation->Ecrit());
         laisse_ = pr.recuperation->Fichier();
         pr.recuperation.release();   // a crash: nothing of it runs any more
@@ -376,7 +377,7 @@ TEST(Recuperation, RepriseEntiere)
     EXPECT_EQ(pr.o().Fichier(), aldric);
     EXPECT_TRUE(pr.o().TalentsVoleurDeBase());
 
-    avecDialogue([&] { pr.persoForm->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(pr.persoForm).ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         TFormTalentsVoleur& voleur = pr.f.FormTalentsVoleur();
         ASSERT_EQ(d, &voleur);
         EXPECT_EQ(voleur.Valeurs()[0], 25);
@@ -386,7 +387,7 @@ TEST(Recuperation, RepriseEntiere)
 
     // F2 proposes the file it came from.
     plateforme->fichiers = {};
-    pr.persoForm->Sauver1Click();
+    ecran(pr.persoForm).Sauver1Click();
     ASSERT_EQ(plateforme->dialogues.size(), 1u);
     EXPECT_EQ(plateforme->dialogues[0].dialogue.nomInitial, aldric);
 
@@ -425,7 +426,7 @@ TEST(Recuperation, PlusieursPersonnagesLaisses)
                                            "prochain démarrage de Vardel :\n"
                                            "Bertrand, modifié le 2 juin 2025 à 08:30\n"
                                            "Cunégonde, modifié le 1er juin 2025 à 08:30");
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
     EXPECT_FALSE(QFile::exists(a));
     EXPECT_TRUE(QFile::exists(b));
     EXPECT_TRUE(QFile::exists(c));
@@ -436,7 +437,7 @@ TEST(Recuperation, PlusieursPersonnagesLaisses)
     plateforme->reponses = {Bouton::Oui};
     EXPECT_TRUE(ProposeRecuperations(suivant.f, *suivant.recuperation, dossier.racine()));
     ASSERT_EQ(plateforme->boites.size(), 2u);
-    EXPECT_EQ(suivant.persoForm->EditNom->text(), "Bertrand");
+    EXPECT_EQ(ecran(suivant.persoForm).EditNom()->text(), "Bertrand");
     EXPECT_EQ(plateforme->boites[1].texte, "Un autre personnage non sauvé a été retrouvé ; il sera proposé au "
                                            "prochain démarrage de Vardel :\n"
                                            "Cunégonde, modifié le 1er juin 2025 à 08:30");
@@ -546,20 +547,20 @@ TEST(Recuperation, DisquePlein)
         GTEST_SKIP() << "ne peut monter un petit système de fichiers ici";
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     Programme pr(support.chemin("vardel"));
-    tape(pr.persoForm->EditNom, "Aldric");
+    tape(ecran(pr.persoForm).EditNom(), "Aldric");
     ASSERT_TRUE(pr.recuperation->Ecrit());
     // Every new file takes a page the disk no longer has.
     support.Remplit("plein");
-    tape(pr.persoForm->EditNom, "Aldric le Sage");
+    tape(ecran(pr.persoForm).EditNom(), "Aldric le Sage");
     EXPECT_FALSE(pr.recuperation->Ecrit());
     EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric");
-    tape(pr.persoForm->EditNom, "Aldric le Vieux");
+    tape(ecran(pr.persoForm).EditNom(), "Aldric le Vieux");
     EXPECT_FALSE(pr.recuperation->Ecrit());
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Avertissement);
 
     ASSERT_TRUE(QFile::remove(support.chemin("plein")));
-    tape(pr.persoForm->EditNom, "Aldric le Borgne");
+    tape(ecran(pr.persoForm).EditNom(), "Aldric le Borgne");
     ASSERT_TRUE(pr.recuperation->Ecrit());
     EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Borgne");
 }
@@ -575,7 +576,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         QSignalSpy ecriture(pr.recuperation.get(), &Recuperation::Ecriture);
         EXPECT_FALSE(pr.recuperation->Disponible());
         pr.recuperation->AvertitSiIndisponible();
-        tape(pr.persoForm->EditNom, "Aldor");
+        tape(ecran(pr.persoForm).EditNom(), "Aldor");
         EXPECT_FALSE(pr.recuperation->Ecrit());
         pr.recuperation->AvertitSiIndisponible();
         ASSERT_EQ(plateforme->boites.size(), 1u);
@@ -583,13 +584,13 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         EXPECT_EQ(plateforme->boites[0].texte,
                   "Le fichier de secours ne peut être écrit dans " + QDir::toNativeSeparators(fichier) +
                       " : un arrêt brutal ferait perdre les modifications non sauvées.");
-        EXPECT_EQ(pr.persoForm->EditNom->text(), "Aldor");
+        EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
         EXPECT_TRUE(pr.o().Modifie());
         EXPECT_TRUE(ecriture.isEmpty());   // failing since the start: its box said so
 
         // The way is free again: the next change writes.
         ASSERT_TRUE(QFile::remove(fichier));
-        tape(pr.persoForm->EditNom, "Aldric");
+        tape(ecran(pr.persoForm).EditNom(), "Aldric");
         ASSERT_TRUE(pr.recuperation->Ecrit());
         ASSERT_TRUE(QFile::exists(pr.recuperation->Fichier()));
         EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric");
@@ -600,14 +601,14 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         // during the run there; on Unix it can.
         if (!VerrouDeCopie::DuSysteme) {
             EXPECT_FALSE(QDir(fichier).removeRecursively());
-            tape(pr.persoForm->EditNom, "Aldric le Sage");
+            tape(ecran(pr.persoForm).EditNom(), "Aldric le Sage");
             EXPECT_TRUE(pr.recuperation->Ecrit());
             EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Sage");
         } else {
         // The folder removed during the run: made again, the file written there
         // under a lock of its own, which another copy leaves alone.
         ASSERT_TRUE(QDir(fichier).removeRecursively());
-        tape(pr.persoForm->EditNom, "Aldric le Sage");
+        tape(ecran(pr.persoForm).EditNom(), "Aldric le Sage");
         ASSERT_TRUE(pr.recuperation->Ecrit());
         ASSERT_TRUE(QFile::exists(pr.recuperation->Fichier()));
         EXPECT_EQ(fichierDeSecours(pr).personnage.nom, "Aldric le Sage");
@@ -624,7 +625,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         // once the new one is written.
         const QString avant = pr.recuperation->Fichier();
         ASSERT_TRUE(QFile::remove(avant + ".verrou"));
-        tape(pr.persoForm->EditNom, "Aldric le Vieux");
+        tape(ecran(pr.persoForm).EditNom(), "Aldric le Vieux");
         ASSERT_TRUE(pr.recuperation->Ecrit());
         EXPECT_NE(pr.recuperation->Fichier(), avant);
         EXPECT_FALSE(QFile::exists(avant));
@@ -634,7 +635,7 @@ TEST(Recuperation, DossierImpossibleEtFichierDemesure)
         // Failing again: the status bar hears it, no second box.
         ASSERT_TRUE(QDir(fichier).removeRecursively());
         ListeTexte(QStringList{"pas un dossier"}).sauve(fichier);
-        tape(pr.persoForm->EditNom, "Aldric le Borgne");
+        tape(ecran(pr.persoForm).EditNom(), "Aldric le Borgne");
         EXPECT_FALSE(pr.recuperation->Ecrit());
         ASSERT_EQ(ecriture.size(), 2);
         EXPECT_EQ(ecriture[1][0].toBool(), false);
@@ -686,6 +687,6 @@ TEST(Recuperation, ApresUnArretBrutal)
     Programme pr(dossier.chemin("suivant"));
     plateforme->reponses = {Bouton::Oui};
     EXPECT_TRUE(ProposeRecuperations(pr.f, *pr.recuperation, dossier.racine()));
-    EXPECT_EQ(pr.persoForm->EditNom->text(), "Ermengarde");
+    EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Ermengarde");
     EXPECT_TRUE(pr.o().Modifie());
 }

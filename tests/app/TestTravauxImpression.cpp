@@ -1,3 +1,4 @@
+#include "EcranPrincipal.h"
 #include "Couleurs.h"
 #include "CanevasPeintre.h"
 #include "Champs.h"
@@ -58,8 +59,8 @@ protected:
         const QDir donnees(DossierDonnees());
         for (const QString& nom : donnees.entryList(QDir::Files))
             QFile::copy(donnees.filePath(nom), dossier.chemin(nom));
-        f = std::make_unique<TPersoForm>(dossier.racine());
-        fenetres = CreeFenetres(*f);
+        f = std::make_unique<TPersoForm>();
+        fenetres = CreeProgramme(*f, dossier.racine());
         plateforme = &PlateformeScriptee::remiseAZero();
         f->show();
         f->activateWindow();
@@ -71,15 +72,15 @@ protected:
     // A character that passes the full check.
     void personnage(const QString& classe, const QStringList& niveaux)
     {
-        f->EditNom->setText("Arthur");
-        choisit(f->ComboRace, "Humain");
-        choisit(f->ComboSexe, "Masculin");
-        choisit(f->ComboAlignement, "Loyal Bon");
-        for (QLineEdit* e : {f->EditForce, f->EditIntelligence, f->EditSagesse, f->EditDexterite,
-                             f->EditConstitution, f->EditCharisme, f->EditBeaute})
+        ecran(f).EditNom()->setText("Arthur");
+        choisit(ecran(f).ComboRace(), "Humain");
+        choisit(ecran(f).ComboSexe(), "Masculin");
+        choisit(ecran(f).ComboAlignement(), "Loyal Bon");
+        for (QLineEdit* e : {ecran(f).EditForce(), ecran(f).EditIntelligence(), ecran(f).EditSagesse(), ecran(f).EditDexterite(),
+                             ecran(f).EditConstitution(), ecran(f).EditCharisme(), ecran(f).EditBeaute()})
             e->setText("12");
-        choisit(f->ComboClasse, classe);
-        QLineEdit* niveau[] = {f->EditNiveau1, f->EditNiveau2, f->EditNiveau3};
+        choisit(ecran(f).ComboClasse(), classe);
+        QLineEdit* niveau[] = {ecran(f).EditNiveau1(), ecran(f).EditNiveau2(), ecran(f).EditNiveau3()};
         for (qsizetype i = 0; i < niveaux.size(); ++i)
             niveau[i]->setText(niveaux[i]);
     }
@@ -89,7 +90,7 @@ protected:
     bool imprime(const QList<QCheckBox*>& cases, bool ok = true)
     {
         bool montre = false;
-        avecDialogue([&] { f->Imprimer1Click(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).Imprimer1Click(); }, [&](QWidget* d) {
             if (d != choix())
                 return;
             montre = true;
@@ -108,7 +109,7 @@ protected:
         bool montre = false;
         // Gone with this call, whether the print choice showed or not.
         QObject contexte;
-        avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
             ASSERT_EQ(d, apercu());
             QTimer::singleShot(0, &contexte, [&] {
                 if (QApplication::activeModalWidget() != choix())
@@ -129,13 +130,13 @@ protected:
     void lanceurDeSorts()
     {
         personnage("Clerc-Guerrier-Mage", {"7", "7", "7"});
-        f->EditNom->setText("Elminster");
-        f->EditForce->setText("18");
-        f->EditXtra->setText("45");
-        f->EditIntelligence->setText("17");
-        f->EditSagesse->setText("16");
-        f->EditPV->setText("38");
-        f->EditLangues->setText("Commun, Elfe, Nain");
+        ecran(f).EditNom()->setText("Elminster");
+        ecran(f).EditForce()->setText("18");
+        ecran(f).EditXtra()->setText("45");
+        ecran(f).EditIntelligence()->setText("17");
+        ecran(f).EditSagesse()->setText("16");
+        ecran(f).EditPV()->setText("38");
+        ecran(f).EditLangues()->setText("Commun, Elfe, Nain");
         PersonnageOuvert& o = *fenetres.Ouvert;
         Retouche r(o);
         r->competences = {3, 10, 25, 40};
@@ -267,7 +268,7 @@ TEST_F(TravauxImpression, CasesOffertesSelonLaClasseEtDecocheesAChaqueOuverture)
     for (const Cas& c : cas) {
         personnage(c.classe, c.niveaux);
         bool vu = false;
-        avecDialogue([&] { f->Imprimer1Click(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).Imprimer1Click(); }, [&](QWidget* d) {
             ASSERT_EQ(d, choix()) << c.classe;
             vu = true;
             EXPECT_TRUE(Controle<QCheckBox>(choix(), "CheckBoxPage1")->isEnabled());
@@ -351,7 +352,7 @@ TEST_F(TravauxImpression, RienNEstImprimeSansCaseNiApresAnnulation)
 // reaches neither the print choice nor the printer.
 TEST_F(TravauxImpression, LaVerificationSuitLeDialogueDImpression)
 {
-    choisit(f->ComboClasse, "Guerrier");
+    choisit(ecran(f).ComboClasse(), "Guerrier");
     o().MarqueSauve(o().Fichier());
     EXPECT_FALSE(imprime({Controle<QCheckBox>(choix(), "CheckBoxPage1")}));
     EXPECT_EQ(plateforme->dialoguesImpression, 1);
@@ -399,7 +400,7 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
 {
     personnage("Mage", {"3"});
     bool vu = false;
-    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
         ASSERT_EQ(d, apercu());
         vu = true;
         // The caption follows the page painted.
@@ -445,7 +446,7 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
     EXPECT_FALSE(o().JetsDeProtection[0].isEmpty());
 
     // The next opening starts again at page 1.
-    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget*) {
+    avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget*) {
         EXPECT_EQ(apercu()->PageCourante, 1);
         EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page 1");
         EXPECT_FALSE(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled());
@@ -470,7 +471,7 @@ TEST_F(TravauxImpression, LApercuCompteLesPagesSelonLaClasse)
     for (const Cas& c : cas) {
         personnage(c.classe, c.niveaux);
         int pages = 0;
-        avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
             ASSERT_EQ(d, apercu());
             pages = apercu()->NombreDePages;
             apercu()->reject();
@@ -525,7 +526,7 @@ TEST_F(TravauxImpression, ImprimerDepuisLApercuPasseAuChoixDesPages)
 {
     personnage("Guerrier", {"5"});
     QWidget* second = nullptr;
-    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
         ASSERT_EQ(d, apercu());
         QTimer::singleShot(0, choix(), [&] {
             second = QApplication::activeModalWidget();
@@ -545,7 +546,7 @@ TEST_F(TravauxImpression, LApercuSansSesReglesNeSOuvrePas)
 {
     personnage("Guerrier", {"5"});
     QFile::remove(dossier.chemin("Vardel.Aju"));
-    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
+    avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Vardel.Aju")));
@@ -603,7 +604,7 @@ TEST_F(TravauxImpression, UnLanceurDeSortsImprimeEtApercu)
         QFile::copy(plateforme->fichierImprime(), QDir(rendu).filePath("fiche.pdf"));
     }
     int pages = 0;
-    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
         ASSERT_EQ(d, apercu());
         pages = apercu()->NombreDePages;
         for (int n = 1; n <= pages; ++n) {
@@ -625,7 +626,7 @@ TEST_F(TravauxImpression, UnLanceurDeSortsImprimeEtApercu)
 TEST_F(TravauxImpression, UnEchecEnPeignantLApercuEstDitUneFois)
 {
     personnage("Guerrier", {"5"});
-    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
         ASSERT_EQ(d, apercu());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(apercu()));
         QFile::remove(dossier.chemin("Vardel.Aju"));
@@ -703,7 +704,7 @@ TEST_F(TravauxImpression, LExportPDFDonneLesPagesDeLImpression)
         plateforme = &PlateformeScriptee::remiseAZero();
         plateforme->fichiers = {fichier};
         bool montre = false;
-        avecDialogue([&] { f->ExporterPDF1->trigger(); }, [&](QWidget* d) {
+        avecDialogue([&] { ecran(f).ExporterPDF1()->trigger(); }, [&](QWidget* d) {
             if (d != choix())
                 return;
             montre = true;
@@ -744,7 +745,7 @@ TEST_F(TravauxImpression, LExportPDFDonneLesPagesDeLImpression)
                                                QDir::toNativeSeparators(dossier.chemin("absent")));
 
     // The checks of printing come first.
-    f->EditForce->clear();
+    ecran(f).EditForce()->clear();
     EXPECT_FALSE(exporte({Controle<QCheckBox>(choix(), "CheckBoxPage1")}, nom));
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_TRUE(plateforme->boites[0].texte.startsWith("Force incorrecte"));
@@ -759,7 +760,7 @@ TEST_F(TravauxImpression, LExportEnLigneDeCommande)
     lanceurDeSorts();
     const QString vdl = dossier.chemin("Elminster.vdl");
     plateforme->fichiers = {vdl};
-    f->Sauver1Click();
+    ecran(f).Sauver1Click();
     ASSERT_TRUE(QFile::exists(vdl));
     ASSERT_TRUE(imprime({Controle<QCheckBox>(choix(), "CheckBoxPage1"), Controle<QCheckBox>(choix(), "CheckBoxPage2"),
                          Controle<QCheckBox>(choix(), "CheckBoxSortsMage"),

@@ -1,3 +1,5 @@
+#include "ProgrammeDeTest.h"
+#include "EcranPrincipal.h"
 #include "Controles.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
@@ -29,8 +31,8 @@ protected:
     {
         // An empty data folder: the files the choice lists read at start
         // are not here.
-        f = std::make_unique<TPersoForm>(donnees.racine());
-        fenetres = CreeFenetres(*f);
+        f = std::make_unique<TPersoForm>();
+        fenetres = CreeProgramme(*f, donnees.racine());
         boites = &PlateformeScriptee::remiseAZero();
         f->show();
         f->activateWindow();
@@ -39,10 +41,10 @@ protected:
 
     void perso(const QString& race, const QString& classe, const QString& niveau, const QString& dexterite)
     {
-        choisit(f->ComboRace, race);
-        choisit(f->ComboClasse, classe);
-        f->EditNiveau1->setText(niveau);
-        f->EditDexterite->setText(dexterite);
+        choisit(ecran(f).ComboRace(), race);
+        choisit(ecran(f).ComboClasse(), classe);
+        ecran(f).EditNiveau1()->setText(niveau);
+        ecran(f).EditDexterite()->setText(dexterite);
     }
 
 
@@ -80,12 +82,12 @@ const QStringList PanelsBarde = {"Panel1", "Panel2", "Panel3", "Panel4"};
 TEST_F(CommandesTalents, VoleurPartDesBasesPuisGardeSesValeurs)
 {
     perso("Humain", "Voleur", "1", "16");
-    ASSERT_TRUE(f->ButtonTalentsDeVoleur->isEnabled());
+    ASSERT_TRUE(ecran(f).ButtonTalentsDeVoleur()->isEnabled());
     o().Change("test", [](EtatPersonnage& e) { e.fiche.talentsVoleur.fill(99); });   // rebuilt from the bases: the flag is set at start
     o().MarqueSauve(o().Fichier());
     bool modifie = false;
     QStringList vu;
-    avecDialogue([&] { QTest::mouseClick(f->ButtonTalentsDeVoleur, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonTalentsDeVoleur(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, voleur());
         modifie = o().Modifie();
         vu = panneaux(d, PanelsVoleur);
@@ -102,8 +104,8 @@ TEST_F(CommandesTalents, VoleurPartDesBasesPuisGardeSesValeurs)
 
     // Dextérité 16 -> 17: the stored values stay, the bases of skills 1, 2,
     // 4 and 5 rise by 5, and so the points left by 20.
-    f->EditDexterite->setText("17");
-    avecDialogue([&] { QTest::mouseClick(f->SpeedButtonTalentsVoleur, Qt::LeftButton); }, [&](QWidget* d) {
+    ecran(f).EditDexterite()->setText("17");
+    avecDialogue([&] { QTest::mouseClick(ecran(f).SpeedButtonTalentsVoleur(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, voleur());
         vu = panneaux(d, PanelsVoleur);
     });
@@ -111,10 +113,10 @@ TEST_F(CommandesTalents, VoleurPartDesBasesPuisGardeSesValeurs)
     EXPECT_EQ(o().Fiche().talentsVoleur, (std::array<int, 8>{20, 15, 5, 10, 5, 15, 60, 0}));
 
     // At level 3 of a multi-class, 60 more points.
-    choisit(f->ComboClasse, "Mage-Voleur");
-    f->EditNiveau1->setText("4");
-    f->EditNiveau2->setText("3");
-    avecDialogue([&] { f->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
+    choisit(ecran(f).ComboClasse(), "Mage-Voleur");
+    ecran(f).EditNiveau1()->setText("4");
+    ecran(f).EditNiveau2()->setText("3");
+    avecDialogue([&] { ecran(f).ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, voleur());
         vu = panneaux(d, PanelsVoleur);
     });
@@ -122,10 +124,10 @@ TEST_F(CommandesTalents, VoleurPartDesBasesPuisGardeSesValeurs)
 
     // "Nouveau" sets the flag again: the next opening starts from the bases.
     boites->reponses.push_back(Bouton::Non);
-    f->Nouveau1Click();
+    ecran(f).Nouveau1Click();
     EXPECT_TRUE(o().TalentsVoleurDeBase());
     perso("Nain", "Voleur", "1", "9");
-    avecDialogue([&] { f->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, voleur());
         vu = panneaux(d, PanelsVoleur);
     });
@@ -141,7 +143,7 @@ TEST_F(CommandesTalents, VoleurOuvertEtFermeSansClicNeChangeRien)
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.talentsVoleur = stockees; });
     o().Change("test", [&](EtatPersonnage& e) { e.talentsVoleurDeBase = false; });
     QStringList vu;
-    avecDialogue([&] { f->ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
+    avecDialogue([&] { ecran(f).ButtonTalentsDeVoleurClick(); }, [&](QWidget* d) {
         ASSERT_EQ(d, voleur());
         vu = panneaux(d, PanelsVoleur);
         QTest::keyClick(d, Qt::Key_Escape);
@@ -162,7 +164,7 @@ TEST_F(CommandesTalents, VoleurGardeSesValeursFermeParEchapOuParLaCaseDeFermetur
         o().Change("test", [&](EtatPersonnage& e) { e.fiche.talentsVoleur = {10, 20, 30, 40, 50, 60, 70, 80}; });
         o().Change("test", [&](EtatPersonnage& e) { e.talentsVoleurDeBase = false; });
         bool fermee = false;
-        avecDialogue([&] { QTest::mouseClick(f->ButtonTalentsDeVoleur, Qt::LeftButton); }, [&](QWidget* d) {
+        avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonTalentsDeVoleur(), Qt::LeftButton); }, [&](QWidget* d) {
             ASSERT_EQ(d, voleur());
             clic(d, "UpDown1", true, 3);
             clic(d, "UpDown8", false, 2);
@@ -177,12 +179,12 @@ TEST_F(CommandesTalents, VoleurGardeSesValeursFermeParEchapOuParLaCaseDeFermetur
 
 TEST_F(CommandesTalents, LesVerificationsArretentLesDeuxCommandes)
 {
-    choisit(f->ComboClasse, "Voleur");
-    f->EditNiveau1->setText("21");
+    choisit(ecran(f).ComboClasse(), "Voleur");
+    ecran(f).EditNiveau1()->setText("21");
     o().Change("test", [](EtatPersonnage& e) { e.fiche.talentsVoleur.fill(7); });
     o().MarqueSauve(o().Fichier());
-    for (auto commande : {&TPersoForm::ButtonTalentsDeVoleurClick, &TPersoForm::ButtonBardeClick})
-        avecDialogue([&] { (f.get()->*commande)(); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
+    for (auto commande : {&EcranPrincipal::ButtonTalentsDeVoleurClick, &EcranPrincipal::ButtonBardeClick})
+        avecDialogue([&] { (ecran(f).*commande)(); }, [&](QWidget* d) { EXPECT_EQ(d, nullptr); });
     ASSERT_EQ(boites->boites.size(), 2u);
     for (const auto& b : boites->boites) {
         EXPECT_EQ(b.genre, GenreBoite::Erreur);
@@ -197,11 +199,11 @@ TEST_F(CommandesTalents, LesVerificationsArretentLesDeuxCommandes)
 TEST_F(CommandesTalents, BardeRecommenceAChaqueOuverture)
 {
     perso("Hobbit", "Barde", "4", "19");
-    ASSERT_TRUE(f->ButtonBarde->isEnabled());
+    ASSERT_TRUE(ecran(f).ButtonBarde()->isEnabled());
     o().MarqueSauve(o().Fichier());
     bool modifie = false;
     QStringList vu, apres;
-    avecDialogue([&] { QTest::mouseClick(f->ButtonBarde, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).ButtonBarde(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, barde());
         modifie = o().Modifie();
         vu = panneaux(d, PanelsBarde);
@@ -217,7 +219,7 @@ TEST_F(CommandesTalents, BardeRecommenceAChaqueOuverture)
     EXPECT_EQ(apres, (QStringList{"45%", "25%", "30%", "-1%", "Il reste 56 points"}));
     EXPECT_EQ(barde()->Choix(), (ChoixTalentsBarde{{45, 25, 30, -1}, 56}));
 
-    avecDialogue([&] { QTest::mouseClick(f->SpeedButtonTalentsDeBarde, Qt::LeftButton); }, [&](QWidget* d) {
+    avecDialogue([&] { QTest::mouseClick(ecran(f).SpeedButtonTalentsDeBarde(), Qt::LeftButton); }, [&](QWidget* d) {
         ASSERT_EQ(d, barde());
         vu = panneaux(d, PanelsBarde);
     });

@@ -24,8 +24,8 @@ inline void choisit(QComboBox* b, const QString& texte)
 template <typename Fiche>
 void choisitClasse(Fiche& fiche, const QString& classe, const QStringList& niveaux)
 {
-    choisit(fiche.ComboClasse, classe);
-    QLineEdit* champs[] = {fiche.EditNiveau1, fiche.EditNiveau2, fiche.EditNiveau3};
+    choisit(ecran(fiche).ComboClasse(), classe);
+    QLineEdit* champs[] = {ecran(fiche).EditNiveau1(), ecran(fiche).EditNiveau2(), ecran(fiche).EditNiveau3()};
     for (qsizetype k = 0; k < niveaux.size() && k < 3; ++k)
         champs[k]->setText(niveaux[k]);
 }
