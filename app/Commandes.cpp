@@ -4,8 +4,10 @@
 #include "CommandesFichier.h"
 #include "Competences.h"
 #include "Niveaux.h"
+#include "DonneesDeDepart.h"
 #include "PendantLeDialogue.h"
 #include "PersonnageOuvert.h"
+#include "PersonnagesRecents.h"
 #include "TravauxImpression.h"
 #include "TravauxTalents.h"
 #include "UnitFormNotes.h"
@@ -50,7 +52,7 @@ void TravailNotes(const Fenetres& f)
     ChoixDansLeDialogue<QStringList>(
         ouvert, QStringLiteral("les notes"), [](EtatPersonnage& e, const QStringList& notes) { e.fiche.notes = notes; },
         [&](const SuiviDuChoix<QStringList>& suivi) {
-            return f.FormNotes().Choisit(ouvert.NotesStandard, ouvert.Fiche().notes, ouvert.Remplacements, suivi);
+            return f.FormNotes().Choisit(ouvert.NotesStandard, ouvert.Fiche().notes, ouvert.Remplacements(), suivi);
         });
 }
 
@@ -107,7 +109,7 @@ void TravailTirage(const Fenetres& f)
 void TravailExperience(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    const ListeTexte xp = ListeTexte::charge(ouvert.FichierDonnees(QStringLiteral("XP.dat")));
+    const ListeTexte xp = ListeTexte::charge(f.Donnees->FichierDonnees(QStringLiteral("XP.dat")));
     const Personnage actuel = ouvert.Fiche().personnage;
     // Every section the character's classes need is there before the
     // dialog shows anything.
@@ -121,12 +123,11 @@ void TravailExperience(const Fenetres& f)
 
 // Every remark on the character: the races and classes, then its
 // experience against its levels when the table could be read.
-QStringList Remarques(const PersonnageOuvert& ouvert)
+QStringList Remarques(const Personnage& p, const DonneesDeDepart& donnees)
 {
-    const Personnage& p = ouvert.Fiche().personnage;
-    QStringList remarques = RemarquesSurLesRegles(p, *ouvert.Regles);
-    if (ouvert.TableXP)
-        remarques += RemarquesSurLExperience(p, *ouvert.TableXP);
+    QStringList remarques = RemarquesSurLesRegles(p, *donnees.exigences);
+    if (donnees.tableXP)
+        remarques += RemarquesSurLExperience(p, *donnees.tableXP);
     return remarques;
 }
 
@@ -134,7 +135,9 @@ QStringList Remarques(const PersonnageOuvert& ouvert)
 void MontreEtatDesRegles(const Fenetres& f)
 {
     const PersonnageOuvert& ouvert = *f.Ouvert;
-    f.PersoForm->FixeEtatDesRegles(ouvert.Regles ? EtatDesRegles(Remarques(ouvert).size()) : EtatDesReglesIllisibles());
+    const DonneesDeDepart& donnees = *f.Donnees;
+    f.PersoForm->FixeEtatDesRegles(donnees.exigences ? EtatDesRegles(Remarques(ouvert.Fiche().personnage, donnees).size())
+                                                     : EtatDesReglesIllisibles());
 }
 
 // "&Vérifier les règles...": every remark on the character, or why the
@@ -143,12 +146,13 @@ void TravailRemarques(const Fenetres& f)
 {
     const PersonnageOuvert& ouvert = *f.Ouvert;
     QStringList lignes;
-    if (ouvert.Regles)
-        lignes = Remarques(ouvert);
+    const DonneesDeDepart& donnees = *f.Donnees;
+    if (donnees.exigences)
+        lignes = Remarques(ouvert.Fiche().personnage, donnees);
     else
-        lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + ouvert.FichierDonnees(NomFichierExigences) +
+        lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + donnees.FichierDonnees(NomFichierExigences) +
                       QStringLiteral(" est illisible."),
-                  ouvert.EchecRegles};
+                  donnees.echecExigences};
     f.FormRemarques().Montre(lignes);
 }
 
@@ -215,6 +219,7 @@ void BrancheCommandes(const Fenetres& f)
     retablir->setObjectName("Retablir1");
     persoForm.FixeHistorique(annuler, retablir);
     persoForm.installEventFilter(new QuestionAvantDeFermer(f));
+    QObject::connect(f.Recents.get(), &PersonnagesRecents::Changement, &persoForm, &TPersoForm::FixeRecents);
     QObject::connect(&persoForm, &TPersoForm::Demande, &persoForm,
                      [commandes = f.Commandes](Commande c) { commandes->Lance(c); });
     QObject::connect(&persoForm, &TPersoForm::FichierChoisi, &persoForm, [f](const QString& fichier) {

@@ -3,6 +3,7 @@
 #include "Echec.h"
 #include "ExplicationEchec.h"
 #include "Fenetres.h"
+#include "NomsProposes.h"
 #include "PersonnagesRecents.h"
 #include "Niveaux.h"
 #include "UnitFormSortsDeMage.h"
@@ -94,10 +95,10 @@ bool QuitteLePersonnage(const Fenetres& f)
 void TravailOuvrir(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    const QString nom = plateforme().fichierAOuvrir(DialogueOuverturePersonnage(ouvert.Noms.ouverture));
+    const QString nom = plateforme().fichierAOuvrir(DialogueOuverturePersonnage(f.Noms->ouverture));
     if (nom.isEmpty())
         return;
-    ouvert.Noms.ouverture = nom;
+    f.Noms->ouverture = nom;
     OuvreFichierPersonnage(f, nom);
 }
 
@@ -120,41 +121,20 @@ void OuvreFichierPersonnage(const Fenetres& f, const QString& nom)
     ReconstruitNotesStandard(ouvert);
 }
 
-namespace {
-
-void changeRecents(const Fenetres& f, QStringList recents)
-{
-    PersonnageOuvert& ouvert = *f.Ouvert;
-    ouvert.Recents = std::move(recents);
-    f.PersoForm->FixeRecents(ouvert.Recents);
-    if (ouvert.RecentsChanges)
-        ouvert.RecentsChanges(ouvert.Recents);
-}
-
-// The list as it is kept now, with what other copies added meanwhile.
-QStringList recentsGardes(const PersonnageOuvert& ouvert)
-{
-    return ouvert.RecentsLus ? ouvert.RecentsLus() : ouvert.Recents;
-}
-
-}
-
 void NoteFichierRecent(const Fenetres& f, const QString& nom)
 {
-    changeRecents(f, AjouteRecent(recentsGardes(*f.Ouvert), nom));
+    f.Recents->Note(nom);
 }
 
 void OuvreFichierChoisi(const Fenetres& f, const QString& nom)
 {
     if (!QFileInfo(nom).isFile()) {
-        QStringList recents = recentsGardes(*f.Ouvert);
-        if (recents.removeAll(QFileInfo(nom).absoluteFilePath()) > 0)
-            changeRecents(f, recents);
+        f.Recents->Retire(nom);
         throw Explique(Echec(Messages::nePeutOuvrir(nom)), nom, UnPersonnage);
     }
     if (!QuitteLePersonnage(f))
         return;
-    f.Ouvert->Noms.ouverture = nom;
+    f.Noms->ouverture = nom;
     OuvreFichierPersonnage(f, nom);
 }
 
@@ -180,25 +160,4 @@ void OuvreFichierDonne(const Fenetres& f, const QString& nom)
         OuvreFichierSortsDonne(f, nom);
     else
         OuvreFichierChoisi(f, nom);
-}
-
-void GardeRecentsDans(const Fenetres& f, QSettings& reglages)
-{
-    PersonnageOuvert& ouvert = *f.Ouvert;
-    ouvert.Recents = LitRecents(reglages);
-    f.PersoForm->FixeRecents(ouvert.Recents);
-    ouvert.RecentsLus = [&reglages] {
-        reglages.sync();
-        return LitRecents(reglages);
-    };
-    ouvert.RecentsChanges = [&reglages](const QStringList& recents) { EcritRecents(reglages, recents); };
-    // Another copy's change shows at once, without writing anything back.
-    SuitLesReglages(reglages, f.PersoForm, [f, &reglages] {
-        reglages.sync();
-        const QStringList lus = LitRecents(reglages);
-        if (lus == f.Ouvert->Recents)
-            return;
-        f.Ouvert->Recents = lus;
-        f.PersoForm->FixeRecents(lus);
-    });
 }

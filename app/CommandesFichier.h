@@ -7,7 +7,6 @@
 #include <QString>
 
 class Fenetres;
-class QSettings;
 
 // The commands "&Sauver" and "&Ouvrir" of the character file: the open
 // character is written as it is, and a file read replaces it; the file's
@@ -77,9 +76,3 @@ void OuvreFichierSortsDonne(const Fenetres& f, const QString& nom);
 // A file given from outside: a spell file as above, any other as a
 // character file (OuvreFichierChoisi).
 void OuvreFichierDonne(const Fenetres& f, const QString& nom);
-
-// "Personnages récents" kept in those settings for the run: read at once
-// into the menu, then read again before each change and written back, so
-// that copies of Vardel running at once keep each other's files; a change
-// another copy writes shows in the menu as soon as the file changes.
-void GardeRecentsDans(const Fenetres& f, QSettings& reglages);

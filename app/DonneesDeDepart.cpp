@@ -9,10 +9,16 @@
 
 #include <QDir>
 
+QString DonneesDeDepart::FichierDonnees(const QString& nom) const
+{
+    return QDir(dossier).filePath(nom);
+}
+
 DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString& dossierProgramme)
 {
     const QDir d(dossierDonnees);
     DonneesDeDepart lu;
+    lu.dossier = dossierDonnees;
     // Each read is a command of its own: its failure in its box, the next
     // one read all the same.
     ExecuteCommande([&] {
@@ -22,7 +28,7 @@ DonneesDeDepart LitDonneesDeDepart(const QString& dossierDonnees, const QString&
     ExecuteCommande([&] { lu.armes = ChargeListeArmes(d.filePath(QStringLiteral("Vardel.Arm"))); });
     ExecuteCommande([&] { ChargeCatalogueDeDepart(CatalogueDeDepart(dossierDonnees, dossierProgramme), lu.catalogue); });
     try {
-        lu.exigences = ChargeExigences(d.filePath(NomFichierExigences));
+        lu.exigences = std::make_shared<const Exigences>(ChargeExigences(d.filePath(NomFichierExigences)));
     } catch (const Echec& e) {
         lu.echecExigences = e.texte();
     }

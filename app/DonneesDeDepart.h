@@ -4,6 +4,7 @@
 #include "Competences.h"
 #include "Exigences.h"
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -17,12 +18,16 @@
 // shown in its box, in that order, and leaves its part empty. Then the
 // requirements of the races and classes ("Exigences.dat"), which the
 // rules' line of the sheet checks at every change: a failure is no box,
-// that line tells it.
+// that line tells it. Nothing changes it afterwards.
 struct DonneesDeDepart {
+    // The data folder, where every rule file is read.
+    QString dossier;
+    QString FichierDonnees(const QString& nom) const;
+
     ListesCompetences competences;
     QStringList armes;
     EtatCatalogue catalogue;
-    std::optional<Exigences> exigences;
+    std::shared_ptr<const Exigences> exigences;
     // Why they could not be read ("Ne peut ouvrir le fichier ...").
     QString echecExigences;
     // The experience table, read whole, for the same line; none when it

@@ -1,7 +1,9 @@
 #include "Fenetres.h"
 
 #include "DonneesDeDepart.h"
+#include "NomsProposes.h"
 #include "PersonnageOuvert.h"
+#include "PersonnagesRecents.h"
 #include "TableDesCommandes.h"
 #include "UnitFormArmes.h"
 #include "UnitFormChoixImpression.h"
@@ -113,9 +115,9 @@ TFormPourcentage& Fenetres::FormPourcentage() const
 TFormTirage& Fenetres::FormTirage() const
 {
     return premiere(dialogues_->tirage, [this] {
-        auto* d = new TFormTirage(Ouvert->FichierDonnees(NomFichierExigences), Hasard::Lance, PersoForm);
+        auto* d = new TFormTirage(Donnees->FichierDonnees(NomFichierExigences), Hasard::Lance, PersoForm);
         // Read once, at start.
-        d->FixeExigences(Ouvert->Regles, Ouvert->EchecRegles);
+        d->FixeExigences(Donnees->exigences, Donnees->echecExigences);
         return d;
     });
 }
@@ -145,19 +147,18 @@ Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees)
     ouvert.RepertoireDonnees = repertoireDonnees;
     // The lists of the choice dialogs, then the spell catalogue, as the
     // dialogs read them at start, each failure in its box.
-    DonneesDeDepart lu = LitDonneesDeDepart(ouvert.RepertoireDonnees, QCoreApplication::applicationDirPath());
-    ouvert.Competences = std::move(lu.competences);
-    ouvert.Armes = std::move(lu.armes);
-    ouvert.Catalogue = std::move(lu.catalogue);
-    if (lu.exigences)
-        ouvert.Regles = std::make_shared<const Exigences>(std::move(*lu.exigences));
-    ouvert.EchecRegles = std::move(lu.echecExigences);
-    if (lu.tableXP)
-        ouvert.TableXP = std::make_shared<const ListeTexte>(std::move(*lu.tableXP));
+    const auto lu = std::make_shared<const DonneesDeDepart>(
+        LitDonneesDeDepart(repertoireDonnees, QCoreApplication::applicationDirPath()));
+    f.Donnees = lu;
+    ouvert.Competences = lu->competences;
+    ouvert.Armes = lu->armes;
+    ouvert.Catalogue = lu->catalogue;
+    f.Noms = std::make_shared<NomsProposes>();
     FichePersonnage depart;
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")
     ouvert.Remplace(depart, PersonnageOuvert::Origine::Nouveau, QString(), true);
     ouvert.Historique().clear();
+    f.Recents = std::make_shared<PersonnagesRecents>();
     f.Commandes = std::make_shared<TableDesCommandes>(persoForm);
     return f;
 }

@@ -4,6 +4,9 @@
 #include <memory>
 
 class PersonnageOuvert;
+class PersonnagesRecents;
+struct DonneesDeDepart;
+struct NomsProposes;
 class TableDesCommandes;
 
 class TFormArmes;
@@ -34,6 +37,13 @@ public:
     TPersoForm* PersoForm = nullptr;
     // The open character, held here for the whole run.
     std::shared_ptr<PersonnageOuvert> Ouvert;
+    // What was read once at start: the lists, the catalogue, the rules, and
+    // the data folder they came from.
+    std::shared_ptr<const DonneesDeDepart> Donnees;
+    // The names the open and export dialogs propose.
+    std::shared_ptr<NomsProposes> Noms;
+    // The character files saved or opened last ("Personnages récents").
+    std::shared_ptr<PersonnagesRecents> Recents;
     // The commands of the main window and their work (BrancheCommandes).
     std::shared_ptr<TableDesCommandes> Commandes;
 

@@ -12,7 +12,7 @@
 // the new one, given the means to follow it while the dialog is open (all
 // are modal): each change the user makes there has the recovery file write
 // the character with the part as the dialog shows it
-// (PersonnageOuvert::PartOuverte), which is no change of the character
+// (PersonnageOuvert::MontreUnePartie), which is no change of the character
 // itself. That ends with the dialog, whichever way it is left.
 template <typename Part, typename Choisit>
 void ChoixDansLeDialogue(PersonnageOuvert& ouvert, const QString& etape,
@@ -20,11 +20,10 @@ void ChoixDansLeDialogue(PersonnageOuvert& ouvert, const QString& etape,
 {
     struct FinDuDialogue {
         PersonnageOuvert& o;
-        ~FinDuDialogue() { o.PartOuverte = nullptr; }
+        ~FinDuDialogue() { o.FinDeLaPartie(); }
     };
     const SuiviDuChoix<Part> suivi = [&ouvert, &pose](const Part& part) {
-        ouvert.PartOuverte = [&pose, part](EtatPersonnage& e) { pose(e, part); };
-        ouvert.Signale();
+        ouvert.MontreUnePartie([&pose, part](EtatPersonnage& e) { pose(e, part); });
     };
     Part choix;
     {

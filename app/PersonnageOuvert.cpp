@@ -142,20 +142,26 @@ void PersonnageOuvert::VerifieLeFichier()
 QString PersonnageOuvert::NomPropose() const
 {
     if (nomChoisiDepuis_)
-        return Noms.sauvegarde;
+        return nomChoisi_;
     if (!fichier_.isEmpty())
         return fichier_;
-    if (Noms.sauvegarde.isEmpty())
+    if (nomChoisi_.isEmpty())
         return {};
-    return QFileInfo(Noms.sauvegarde).absolutePath() + u'/';
+    return QFileInfo(nomChoisi_).absolutePath() + u'/';
 }
 
 EtatPersonnage PersonnageOuvert::EtatEnCours() const
 {
     EtatPersonnage etat = etat_;
-    if (PartOuverte)
-        PartOuverte(etat);
+    if (partOuverte_)
+        partOuverte_(etat);
     return etat;
+}
+
+void PersonnageOuvert::MontreUnePartie(std::function<void(EtatPersonnage&)> part)
+{
+    partOuverte_ = std::move(part);
+    Q_EMIT Changement();
 }
 
 bool PersonnageOuvert::ModifieEnCours() const
@@ -195,7 +201,7 @@ void PersonnageOuvert::Remplace(const FichePersonnage& fiche, Origine origine, c
     const bool memeChose = apres.etat == etat_ && apres.reference == reference_
                            && (apres.fichier.isEmpty() ? fichier_.isEmpty() : MemeFichier(apres.fichier, fichier_));
     if (!memeChose) {
-        ++Remplacements;
+        ++remplacements_;
         empile_ = true;
         historique_.push(new Remplacement(*this, nom, std::move(apres)));
         empile_ = false;

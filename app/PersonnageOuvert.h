@@ -18,17 +18,6 @@
 class SurveillanceFichier;
 struct Exigences;
 
-// The names the file dialogs propose: the last one chosen in each. The
-// save dialog proposes the character's own file (PersonnageOuvert::Fichier),
-// or for a character without one the folder of this last name.
-struct NomsFichiersPersonnage {
-    // The last name chosen in the save dialog (NomChoisiPourSauver).
-    QString sauvegarde;
-    QString ouverture;
-    // The last PDF exported: the next export proposes its folder.
-    QString pdf;
-};
-
 // What one step of the history changes: the character, and whether its
 // thief values are still to be built from their bases at the next opening
 // of their dialog.
@@ -105,7 +94,7 @@ public:
     QString NomPropose() const;
     void NomChoisiPourSauver(const QString& nom)
     {
-        Noms.sauvegarde = nom;
+        nomChoisi_ = nom;
         nomChoisiDepuis_ = true;
     }
 
@@ -113,20 +102,23 @@ public:
     // for the run.
     QUndoStack& Historique() { return historique_; }
 
-    // While a dialog is open: writes into a copy of the character what the
-    // dialog shows now, which it gives back only when it closes. The
-    // recovery file writes the character with it (EtatEnCours).
-    std::function<void(EtatPersonnage&)> PartOuverte;
+    // How many times another character took this one's place: a dialog
+    // that keeps what it showed refills itself when this moved.
+    int Remplacements() const { return remplacements_; }
+
+    // While a dialog is open on a part of the character: `part` writes into
+    // a copy of the character what the dialog shows now, which it gives
+    // back only when it closes. Each call tells the views and the recovery
+    // file (Changement), which writes the character with it (EtatEnCours).
+    // FinDeLaPartie: the dialog closed.
+    void MontreUnePartie(std::function<void(EtatPersonnage&)> part);
+    void FinDeLaPartie() { partOuverte_ = nullptr; }
+    bool PartieOuverte() const { return static_cast<bool>(partOuverte_); }
     EtatPersonnage EtatEnCours() const;
     // The same, against the saved point.
     bool ModifieEnCours() const;
 
     // --- What the program keeps beside the character ---------------------
-
-    NomsFichiersPersonnage Noms;
-    // How many times another character took this one's place: a dialog
-    // that keeps what it showed refills itself when this moved.
-    int Remplacements = 0;
 
     // Where the rule files are read.
     QString RepertoireDonnees;
@@ -134,12 +126,6 @@ public:
     // What the choice windows read from their data files, once, at start.
     ListesCompetences Competences;
     QStringList Armes;
-    // The requirements of the races and classes, read once at start, or
-    // why they could not be.
-    std::shared_ptr<const Exigences> Regles;
-    QString EchecRegles;
-    // The experience table, read once at start, for the same remarks.
-    std::shared_ptr<const ListeTexte> TableXP;
     // The spell catalogue with its marks, and the character's spells the
     // marks were last made for: when the spells change otherwise than by
     // the spell window (an undo, another character), the marks are made
@@ -161,22 +147,11 @@ public:
     QStringList NotesStandard;
     std::array<QStringList, 7> SortsDeClercParNiveau;
 
-    // The character files saved or opened last, newest first; where they
-    // are kept, read again before each change (other copies of Vardel
-    // change them too), and written there when they change.
-    QStringList Recents;
-    std::function<QStringList()> RecentsLus;
-    std::function<void(const QStringList&)> RecentsChanges;
-
     // The marked proficiency and weapon lines, in list order.
     QStringList LignesCompetences() const;
     QStringList LignesArmes() const;
     int PointsCompetencesRestants() const;
     int PointsArmesRestants() const;
-
-    // Tells the views and the recovery file again (an open dialog's part
-    // changed).
-    void Signale() { Q_EMIT Changement(); }
 
 Q_SIGNALS:
     // The character, its file, its saved point or what an open dialog
@@ -212,7 +187,11 @@ private:
     // the same run.
     int saisie_ = 0;
     bool empile_ = false;
+    // The last name chosen in the save dialog (NomChoisiPourSauver).
+    QString nomChoisi_;
     bool nomChoisiDepuis_ = false;
+    int remplacements_ = 0;
+    std::function<void(EtatPersonnage&)> partOuverte_;
     // The files changed outside Vardel since they were last saved or
     // opened (their absolute names), true when deleted.
     QHash<QString, bool> changesAuDehors_;

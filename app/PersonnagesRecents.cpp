@@ -69,3 +69,46 @@ void SuitLesReglages(QSettings& reglages, const QObject* contexte, const std::fu
     QObject::connect(veilleur, &QFileSystemWatcher::fileChanged, contexte, quandIlChange);
     QObject::connect(veilleur, &QFileSystemWatcher::directoryChanged, contexte, quandIlChange);
 }
+
+QStringList PersonnagesRecents::gardes() const
+{
+    if (reglages_ == nullptr)
+        return fichiers_;
+    reglages_->sync();
+    return LitRecents(*reglages_);
+}
+
+void PersonnagesRecents::change(QStringList fichiers)
+{
+    fichiers_ = std::move(fichiers);
+    if (reglages_ != nullptr)
+        EcritRecents(*reglages_, fichiers_);
+    Q_EMIT Changement(fichiers_);
+}
+
+void PersonnagesRecents::Note(const QString& fichier)
+{
+    change(AjouteRecent(gardes(), fichier));
+}
+
+void PersonnagesRecents::Retire(const QString& fichier)
+{
+    QStringList recents = gardes();
+    if (recents.removeAll(QFileInfo(fichier).absoluteFilePath()) > 0)
+        change(recents);
+}
+
+void PersonnagesRecents::GardeDans(QSettings& reglages)
+{
+    reglages_ = &reglages;
+    fichiers_ = LitRecents(reglages);
+    Q_EMIT Changement(fichiers_);
+    SuitLesReglages(reglages, this, [this, &reglages] {
+        reglages.sync();
+        const QStringList lus = LitRecents(reglages);
+        if (lus == fichiers_)
+            return;
+        fichiers_ = lus;
+        Q_EMIT Changement(fichiers_);
+    });
+}

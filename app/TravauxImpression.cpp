@@ -3,6 +3,7 @@
 #include "CommandesFichier.h"
 #include "Echec.h"
 #include "Fenetres.h"
+#include "NomsProposes.h"
 #include "Impression.h"
 #include "ImpressionFiche.h"
 #include "PersonnageOuvert.h"
@@ -120,12 +121,12 @@ void TravailExportPDF(const Fenetres& f)
         nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
         if (!nom.isEmpty())
             nom += QStringLiteral(".pdf");
-        if (!ouvert.Noms.pdf.isEmpty())
-            nom = QFileInfo(ouvert.Noms.pdf).dir().filePath(nom.isEmpty() ? QFileInfo(ouvert.Noms.pdf).fileName() : nom);
+        if (!f.Noms->pdf.isEmpty())
+            nom = QFileInfo(f.Noms->pdf).dir().filePath(nom.isEmpty() ? QFileInfo(f.Noms->pdf).fileName() : nom);
         const QString fichier = plateforme().fichierASauver(DialogueExportPDF(nom));
         if (fichier.isEmpty())
             return;
-        ouvert.Noms.pdf = fichier;
+        f.Noms->pdf = fichier;
         ImprimeDocument(*ImprimantePDF(fichier), *pages, d);
     });
 }

@@ -148,7 +148,7 @@ int main(int argc, char* argv[])
 
     // The recent characters, the only settings kept.
     QSettings reglages(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vardel"), QStringLiteral("vardel"));
-    GardeRecentsDans(f, reglages);
+    f.Recents->GardeDans(reglages);
 
     // The recovery file of this copy; those that copies ended by a crash
     // left are offered first.

@@ -87,7 +87,7 @@ TEST(PersonnagesRecents, LeMenuDesFichiers)
     auto* plateforme = &PlateformeScriptee::remiseAZero();
     Programme pr;
     QStringList gardes;
-    pr.o().RecentsChanges = [&](const QStringList& l) { gardes = l; };
+    QObject::connect(pr.f.Recents.get(), &PersonnagesRecents::Changement, [&](const QStringList& l) { gardes = l; });
     EXPECT_FALSE(ecran(pr.persoForm).PersonnagesRecents1()->isEnabled());
 
     plateforme->fichiers = {aldor};
@@ -96,8 +96,8 @@ TEST(PersonnagesRecents, LeMenuDesFichiers)
     const QString bertrand = dossier.chemin("bertrand.vdl");
     plateforme->fichiers = {bertrand};
     Controle<QAction>(pr.persoForm, "Sauver1")->trigger();
-    EXPECT_EQ(pr.o().Recents, (QStringList{bertrand, aldor}));
-    EXPECT_EQ(gardes, pr.o().Recents);
+    EXPECT_EQ(pr.f.Recents->Fichiers(), (QStringList{bertrand, aldor}));
+    EXPECT_EQ(gardes, pr.f.Recents->Fichiers());
     EXPECT_TRUE(ecran(pr.persoForm).PersonnagesRecents1()->isEnabled());
     EXPECT_EQ(pr.menu(), (QStringList{"&1 bertrand.vdl", "&2 aldor.vdl"}));
     EXPECT_EQ(ecran(pr.persoForm).PersonnagesRecents1()->actions()[1]->toolTip(), QDir::toNativeSeparators(aldor));
@@ -105,7 +105,7 @@ TEST(PersonnagesRecents, LeMenuDesFichiers)
     ecran(pr.persoForm).PersonnagesRecents1()->actions()[1]->trigger();
     EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
     EXPECT_FALSE(pr.o().Modifie());
-    EXPECT_EQ(pr.o().Recents, (QStringList{aldor, bertrand}));
+    EXPECT_EQ(pr.f.Recents->Fichiers(), (QStringList{aldor, bertrand}));
     EXPECT_TRUE(plateforme->boites.empty());
 
     QFile::remove(bertrand);
@@ -113,7 +113,7 @@ TEST(PersonnagesRecents, LeMenuDesFichiers)
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(plateforme->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(bertrand) + "\nFichier introuvable");
-    EXPECT_EQ(pr.o().Recents, QStringList{aldor});
+    EXPECT_EQ(pr.f.Recents->Fichiers(), QStringList{aldor});
     EXPECT_EQ(gardes, QStringList{aldor});
     EXPECT_EQ(pr.menu(), QStringList{"&1 aldor.vdl"});
     EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "Aldor");
@@ -170,13 +170,13 @@ TEST(PersonnagesRecents, DeuxCopiesEnMemeTemps)
     Programme b;
     QSettings reglagesA(dossier.chemin("vardel.ini"), QSettings::IniFormat);
     QSettings reglagesB(dossier.chemin("vardel.ini"), QSettings::IniFormat);
-    GardeRecentsDans(a.f, reglagesA);
-    GardeRecentsDans(b.f, reglagesB);
+    a.f.Recents->GardeDans(reglagesA);
+    b.f.Recents->GardeDans(reglagesB);
 
     ExecuteCommande([&] { OuvreFichierChoisi(a.f, aldor); });
     ExecuteCommande([&] { OuvreFichierChoisi(b.f, mien); });
     ExecuteCommande([&] { OuvreFichierChoisi(a.f, autre); });
-    EXPECT_EQ(a.o().Recents, (QStringList{autre, mien, aldor}));
+    EXPECT_EQ(a.f.Recents->Fichiers(), (QStringList{autre, mien, aldor}));
     QSettings relus(dossier.chemin("vardel.ini"), QSettings::IniFormat);
     EXPECT_EQ(LitRecents(relus), (QStringList{autre, mien, aldor}));
 }
@@ -196,8 +196,8 @@ TEST(PersonnagesRecents, LeMenuSuitLesChangementsDUneAutreCopie)
     const QString ini = dossier.chemin("vardel/vardel.ini");
     QSettings reglagesA(ini, QSettings::IniFormat);
     QSettings reglagesB(ini, QSettings::IniFormat);
-    GardeRecentsDans(a.f, reglagesA);
-    GardeRecentsDans(b.f, reglagesB);
+    a.f.Recents->GardeDans(reglagesA);
+    b.f.Recents->GardeDans(reglagesB);
     auto montre = [&](const QStringList& menu) {
         QTest::qWaitFor([&] { return a.menu() == menu; }, 30000);
         return a.menu();
@@ -207,7 +207,7 @@ TEST(PersonnagesRecents, LeMenuSuitLesChangementsDUneAutreCopie)
     EXPECT_EQ(montre({"&1 aldor.vdl"}), QStringList{"&1 aldor.vdl"});
     ExecuteCommande([&] { OuvreFichierChoisi(b.f, bertrand); });
     EXPECT_EQ(montre({"&1 bertrand.vdl", "&2 aldor.vdl"}), (QStringList{"&1 bertrand.vdl", "&2 aldor.vdl"}));
-    EXPECT_EQ(a.o().Recents, (QStringList{bertrand, aldor}));
+    EXPECT_EQ(a.f.Recents->Fichiers(), (QStringList{bertrand, aldor}));
 
     {
         QSettings ailleurs(dossier.chemin("ailleurs.ini"), QSettings::IniFormat);

@@ -122,7 +122,6 @@ TEST(Recuperation, EcriteApresUnChangementSupprimeeEnsuite)
 
     // A choice given back by a dialog.
     pr.o().Change("test", [&](EtatPersonnage& e) { e.fiche.notes = QStringList{"Écrite dans le dialogue"}; });
-        pr.o().Signale();
     pr.recuperation->Ecrit();
     EXPECT_EQ(fichierDeSecours(pr).notes, QStringList{"Écrite dans le dialogue"});
     // Closing after "&Non" ends the program, which removes it.
@@ -273,7 +272,7 @@ TEST(Recuperation, PendantUnDialogue)
     EXPECT_EQ(vu.notes, QStringList{"Une heure de notes"});
     EXPECT_EQ(pr.o().Fiche().competences, (QList<qsizetype>{agriculture}));
     // Closed: the recovery writes the character alone again.
-    EXPECT_FALSE(pr.o().PartOuverte);
+    EXPECT_FALSE(pr.o().PartieOuverte());
 
     // A thief skill stepped up: the spinner as it stands, not the value the
     // dialog opened with.
