@@ -2,8 +2,8 @@
 
 class Fenetres;
 
-// The work of the commands "&Compétences" and "&Armes", once the main
-// window has run their entry checks and the character is marked modified.
+// The work of the commands "&Compétences" and "&Armes", once their entry
+// checks have passed (TableDesCommandes).
 // Each computes the budget from the character as it is now, gives the
 // dialog the character's marks, shows what is left, shows the dialog
 // modally, and takes the marks back when it closes.

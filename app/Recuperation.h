@@ -15,7 +15,7 @@ class VerrouDeCopie;
 // character is written, a few seconds after a change and never on the
 // keystroke itself, to a file of its own in the user's state folder, so
 // that a crash loses only those seconds. What an open dialog shows counts
-// (PersonnageOuvert::FicheEnCours). Each running copy of Vardel keeps its
+// (PersonnageOuvert::EtatEnCours). Each running copy of Vardel keeps its
 // own file, named at random and locked while it runs (VerrouDeCopie).
 //
 // The file is a character file followed by what a restore needs beside the

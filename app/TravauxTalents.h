@@ -5,8 +5,7 @@ class TFormTalentsBarde;
 class TFormTalentsVoleur;
 
 // The work of the commands "Talents de &Voleur" and "Talents de &Barde",
-// run by the main window after their entry checks have passed and the
-// character has been marked modified.
+// once their entry checks have passed (TableDesCommandes).
 
 // Prepares the thief skills (reset to the bases while
 // PersonnageOuvert::TalentsVoleurDeBase is set), shows the dialog modally,

@@ -52,8 +52,7 @@ public:
     // current; measures LargeursColonnes.
     void FixeLignes(QStringList lignes);
 
-    // What the character file and the printout read and set. Texte, EstMarquee
-    // and Marque throw Echec "Index liste hors bornes" outside 0..Nombre()-1.
+    // The entries and their marks. Texte, EstMarquee and Marque throw Echec "Index liste hors bornes" outside 0..Nombre()-1.
     int Nombre() const;
     QString Texte(int i) const;
     bool EstMarquee(int i) const;
