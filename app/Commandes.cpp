@@ -136,8 +136,9 @@ void MontreEtatDesRegles(const Fenetres& f)
 {
     const PersonnageOuvert& ouvert = *f.Ouvert;
     const DonneesDeDepart& donnees = *f.Donnees;
-    f.PersoForm->FixeEtatDesRegles(donnees.exigences ? EtatDesRegles(Remarques(ouvert.Fiche().personnage, donnees).size())
-                                                     : EtatDesReglesIllisibles());
+    f.PersoForm->FixeEtatDesRegles(donnees.exigences
+                                       ? EtatDesRegles(Remarques(ouvert.Fiche().personnage, donnees).size())
+                                       : EtatDesReglesIllisibles());
 }
 
 // "&Vérifier les règles...": every remark on the character, or why the
@@ -150,8 +151,8 @@ void TravailRemarques(const Fenetres& f)
     if (donnees.exigences)
         lignes = Remarques(ouvert.Fiche().personnage, donnees);
     else
-        lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + donnees.FichierDonnees(NomFichierExigences) +
-                      QStringLiteral(" est illisible."),
+        lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + donnees.FichierDonnees(NomFichierExigences)
+                      + QStringLiteral(" est illisible."),
                   donnees.echecExigences};
     f.FormRemarques().Montre(lignes);
 }
@@ -228,18 +229,20 @@ void BrancheCommandes(const Fenetres& f)
 
     // "&Nouveau" and "&Ouvrir" leave the character: the unsaved changes
     // are settled first.
-    table.Attache(Commande::Nouveau, {nullptr, [f] {
+    const auto nouveau = [f] {
         if (QuitteLePersonnage(f))
             TravailNouveau(f);
-    }});
+    };
+    table.Attache(Commande::Nouveau, {nullptr, nouveau});
 
     // "&Sauver" and "&Ouvrir": the character file. Each file dialog proposes
     // the last name chosen in it.
     table.Attache(Commande::Sauver, {nullptr, [f] { TravailSauver(f); }});
-    table.Attache(Commande::Ouvrir, {nullptr, [f] {
+    const auto ouvrir = [f] {
         if (QuitteLePersonnage(f))
             TravailOuvrir(f);
-    }});
+    };
+    table.Attache(Commande::Ouvrir, {nullptr, ouvrir});
 
     // "Sorts de &Mage": an Intelligence typed; the spell catalogue, which
     // writes the character's spells.
@@ -254,14 +257,12 @@ void BrancheCommandes(const Fenetres& f)
 
     // "Talents de &Voleur": Dextérité, race and levels; the bases and points
     // of the thief skills, the dialog, and its values kept by the character.
-    table.Attache(Commande::TalentsVoleur, {Verifications::AvantTalents, [f] {
-        TravailTalentsVoleur(*f.Ouvert, f.FormTalentsVoleur());
-    }});
+    table.Attache(Commande::TalentsVoleur,
+                  {Verifications::AvantTalents, [f] { TravailTalentsVoleur(*f.Ouvert, f.FormTalentsVoleur()); }});
 
     // "Talents de &Barde": the same checks; the bard skills from their bases.
-    table.Attache(Commande::Barde, {Verifications::AvantTalents, [f] {
-        TravailTalentsBarde(*f.Ouvert, f.FormTalentsBarde());
-    }});
+    table.Attache(Commande::Barde,
+                  {Verifications::AvantTalents, [f] { TravailTalentsBarde(*f.Ouvert, f.FormTalentsBarde()); }});
 
     // "&Imprimer": the print dialog first, then the full check (in the
     // work), the print choice and the document.

@@ -77,9 +77,10 @@ bool QuitteLePersonnage(const Fenetres& f)
     if (!f.Ouvert->Modifie())
         return true;
     const QString dehors = f.Ouvert->ChangementAuDehors();
-    const Bouton choix = boite(GenreBoite::Confirmation,
-                               (dehors.isEmpty() ? QString() : dehors + u'\n') + QStringLiteral("Sauver le personnage ?"),
-                               {Bouton::Oui, Bouton::Non, Bouton::Annuler});
+    const Bouton choix =
+        boite(GenreBoite::Confirmation,
+              (dehors.isEmpty() ? QString() : dehors + u'\n') + QStringLiteral("Sauver le personnage ?"),
+              {Bouton::Oui, Bouton::Non, Bouton::Annuler});
     if (choix == Bouton::Annuler)
         return false;
     if (choix == Bouton::Oui) {

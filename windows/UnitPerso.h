@@ -50,9 +50,9 @@ public:
         SortsDeClerc,
         Notes,
         ExporterPDF,
-        Tirage,           // "Tirer les &caractéristiques..."
-        Experience,       // "Gagner de l'e&xpérience..."
-        Regles,           // "&Vérifier les règles...", or a click on the rules' line
+        Tirage,       // "Tirer les &caractéristiques..."
+        Experience,   // "Gagner de l'e&xpérience..."
+        Regles,       // "&Vérifier les règles...", or a click on the rules' line
     };
     static constexpr int NombreDeCommandes = 16;
 
