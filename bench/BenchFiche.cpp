@@ -1,6 +1,8 @@
 // Speed of the work that runs on every keystroke and of the figures of a sheet.
 #include "Ajustements.h"
 #include "Combat.h"
+#include "Commandes.h"
+#include "Controles.h"
 #include "Fenetres.h"
 #include "Niveaux.h"
 #include "Plateforme.h"
@@ -10,9 +12,11 @@
 #include "Spheres.h"
 #include "UnitPerso.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,14 +25,17 @@ TPersoForm* fenetre = nullptr;
 
 void MetAJourFiche(benchmark::State& etat)
 {
-    fenetre->ComboClasse->setCurrentText("Guerrier-Mage-Voleur");
-    fenetre->EditNiveau1->setText("7");
-    fenetre->EditNiveau2->setText("6");
-    fenetre->EditNiveau3->setText("8");
-    fenetre->EditForce->setText("18");
-    fenetre->EditConstitution->setText("16");
-    for (auto _ : etat)
-        fenetre->MetAJourFiche();
+    Controle<QComboBox>(*fenetre, "ComboClasse")->setCurrentText("Guerrier-Mage-Voleur");
+    Controle<QLineEdit>(*fenetre, "EditNiveau1")->setText("7");
+    Controle<QLineEdit>(*fenetre, "EditNiveau2")->setText("6");
+    Controle<QLineEdit>(*fenetre, "EditNiveau3")->setText("8");
+    Controle<QLineEdit>(*fenetre, "EditForce")->setText("18");
+    Controle<QLineEdit>(*fenetre, "EditConstitution")->setText("16");
+    // The refresh, as when the window is shown again.
+    for (auto _ : etat) {
+        QShowEvent montre;
+        QApplication::sendEvent(fenetre, &montre);
+    }
 }
 BENCHMARK(MetAJourFiche)->Unit(benchmark::kMicrosecond);
 
@@ -37,7 +44,7 @@ void Frappe(benchmark::State& etat)
 {
     int i = 0;
     for (auto _ : etat)
-        fenetre->EditNom->setText((i++ % 2) ? QStringLiteral("Aldor") : QStringLiteral("Aldo"));
+        Controle<QLineEdit>(*fenetre, "EditNom")->setText((i++ % 2) ? QStringLiteral("Aldor") : QStringLiteral("Aldo"));
 }
 BENCHMARK(Frappe)->Unit(benchmark::kMicrosecond);
 
@@ -109,10 +116,11 @@ BENCHMARK(FiguresDuPersonnage)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     ProgrammeDeMesure mesure(argc, argv);
-    TPersoForm f(QStringLiteral(VARDEL_DONNEES));
+    TPersoForm f;
     // Wired as the program wires it: each keystroke also reaches the open
     // character.
-    const Fenetres fenetres = CreeFenetres(f);
+    const Fenetres fenetres = CreeFenetres(f, QStringLiteral(VARDEL_DONNEES));
+    BrancheCommandes(fenetres);
     f.show();
     fenetre = &f;
     return mesure.lance();

@@ -2,6 +2,8 @@
 // (40 proficiencies, 15 weapons, 100 spells) through the commands, the file
 // dialogs answered at once.
 #include "Champs.h"
+#include "Commandes.h"
+#include "Controles.h"
 #include "Fenetres.h"
 #include "ListeMarquee.h"
 #include "Plateforme.h"
@@ -13,6 +15,7 @@
 #include "UnitFormSortsDeMage.h"
 #include "UnitPerso.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -43,28 +46,34 @@ public:
 };
 
 struct Programme {
-    TPersoForm persoForm{QStringLiteral(VARDEL_DONNEES)};
+    TPersoForm persoForm;
     Fenetres f;
     QTemporaryDir dossier;
     PlateformeImmediate* plateforme = nullptr;
 
     Programme()
     {
-        f = CreeFenetres(persoForm);
+        f = CreeFenetres(persoForm, QStringLiteral(VARDEL_DONNEES));
+        BrancheCommandes(f);
         auto p = std::make_unique<PlateformeImmediate>();
         plateforme = p.get();
         plateforme->nom = dossier.filePath(QStringLiteral("perso.vdl"));
         installePlateforme(std::move(p));
 
-        persoForm.EditNom->setText(QStringLiteral("Thorgrim"));
-        persoForm.ComboRace->setCurrentIndex(persoForm.ComboRace->findText(QStringLiteral("Nain")));
-        persoForm.ComboClasse->setCurrentIndex(persoForm.ComboClasse->findText(QStringLiteral("Guerrier-Mage-Voleur")));
-        persoForm.EditNiveau1->setText(QStringLiteral("9"));
-        persoForm.EditNiveau2->setText(QStringLiteral("8"));
-        persoForm.EditNiveau3->setText(QStringLiteral("10"));
-        for (QLineEdit* e : {persoForm.EditForce, persoForm.EditIntelligence, persoForm.EditSagesse,
-                             persoForm.EditDexterite, persoForm.EditConstitution, persoForm.EditCharisme,
-                             persoForm.EditBeaute})
+        Controle<QLineEdit>(persoForm, "EditNom")->setText(QStringLiteral("Thorgrim"));
+        Controle<QComboBox>(persoForm, "ComboRace")
+            ->setCurrentIndex(Controle<QComboBox>(persoForm, "ComboRace")->findText(QStringLiteral("Nain")));
+        Controle<QComboBox>(persoForm, "ComboClasse")
+            ->setCurrentIndex(
+                Controle<QComboBox>(persoForm, "ComboClasse")->findText(QStringLiteral("Guerrier-Mage-Voleur")));
+        Controle<QLineEdit>(persoForm, "EditNiveau1")->setText(QStringLiteral("9"));
+        Controle<QLineEdit>(persoForm, "EditNiveau2")->setText(QStringLiteral("8"));
+        Controle<QLineEdit>(persoForm, "EditNiveau3")->setText(QStringLiteral("10"));
+        for (QLineEdit* e :
+             {Controle<QLineEdit>(persoForm, "EditForce"), Controle<QLineEdit>(persoForm, "EditIntelligence"),
+              Controle<QLineEdit>(persoForm, "EditSagesse"), Controle<QLineEdit>(persoForm, "EditDexterite"),
+              Controle<QLineEdit>(persoForm, "EditConstitution"), Controle<QLineEdit>(persoForm, "EditCharisme"),
+              Controle<QLineEdit>(persoForm, "EditBeaute")})
             e->setText(QStringLiteral("15"));
         PersonnageOuvert& o = *f.Ouvert;
         FichePersonnage fiche = o.Fiche();
@@ -90,7 +99,7 @@ Programme* programme = nullptr;
 void Sauvegarde(benchmark::State& etat)
 {
     for (auto _ : etat) {
-        programme->persoForm.Sauver1Click();
+        Controle<QAction>(programme->persoForm, "Sauver1")->trigger();
         if (programme->f.Ouvert->Modifie())
             etat.SkipWithError("la sauvegarde a échoué");
     }
@@ -101,9 +110,9 @@ BENCHMARK(Sauvegarde)->Unit(benchmark::kMillisecond);
 // catalogue marked and the standard notes rebuilt from the data files.
 void Ouverture(benchmark::State& etat)
 {
-    programme->persoForm.Sauver1Click();
+    Controle<QAction>(programme->persoForm, "Sauver1")->trigger();
     for (auto _ : etat) {
-        programme->persoForm.Ouvrir1Click();
+        Controle<QAction>(programme->persoForm, "Ouvrir1")->trigger();
         if (programme->f.Ouvert->Modifie())
             etat.SkipWithError("l'ouverture a échoué");
     }
@@ -123,12 +132,12 @@ void OuvertureSortsInconnus(benchmark::State& etat)
         for (qint64 i = 0; i < etat.range(0); ++i)
             e.fiche.sortsDeMage[0].append(QStringLiteral("Sort inconnu %1&%2").arg(i * 7919 % etat.range(0)).arg(i % 100 + 1));
     });
-    persoForm.Sauver1Click();
+    Controle<QAction>(persoForm, "Sauver1")->trigger();
     for (auto _ : etat) {
         etat.PauseTiming();
         o.Catalogue.catalogue = avant;
         etat.ResumeTiming();
-        persoForm.Ouvrir1Click();
+        Controle<QAction>(persoForm, "Ouvrir1")->trigger();
         if (o.Modifie() || o.Catalogue.marques[0].size() < etat.range(0))
             etat.SkipWithError("l'ouverture a échoué");
     }
