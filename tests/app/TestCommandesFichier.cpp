@@ -145,7 +145,8 @@ void remplit(const Programme& pr)
     r.fin();
     o.Catalogue.marques = marques;
     o.SortsDesMarques = o.Fiche().sortsDeMage;
-    ReconstruitNotesStandard(o);
+    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, o.RepertoireDonnees,
+                         o.DerniersChiffres.NotesStandard);
 }
 
 QStringList lignesDe(const QString& nom)
