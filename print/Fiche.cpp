@@ -294,6 +294,7 @@ void notesEtJets(PageDeDessin& page, const DonneesImpression& d, const ChiffresI
         page.Y += page.HauteurLigne() + page.HauteurLigne() / 2;
     }
 }
+
 }
 
 void DessineFiche(PageDeDessin& page, const DonneesImpression& donnees, const ChiffresImprimes& chiffres, Cible cible)

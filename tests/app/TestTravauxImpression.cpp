@@ -445,14 +445,13 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
     EXPECT_FALSE(o().DerniersChiffres.JetsDeProtection[0].isEmpty());
 
     // The next opening starts again at page 1.
-    avecDialogue([&] { f->Aperuavantimpression1Click(); },
-                 [&](QWidget*) {
-                     EXPECT_EQ(apercu()->Etat().PageCourante, 1);
-                     EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page 1");
-                     EXPECT_FALSE(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled());
-                     EXPECT_TRUE(Controle<QPushButton>(apercu(), "ButtonSuivant")->isEnabled());
-                     QTest::keyClick(apercu(), Qt::Key_Escape);
-                 });
+    avecDialogue([&] { f->Aperuavantimpression1Click(); }, [&](QWidget*) {
+        EXPECT_EQ(apercu()->Etat().PageCourante, 1);
+        EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page 1");
+        EXPECT_FALSE(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled());
+        EXPECT_TRUE(Controle<QPushButton>(apercu(), "ButtonSuivant")->isEnabled());
+        QTest::keyClick(apercu(), Qt::Key_Escape);
+    });
     EXPECT_FALSE(apercu()->isVisible());
 }
 
