@@ -35,7 +35,7 @@ void TravailNouveau(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
     const FichePersonnage vide;
-    ouvert.NotesStandard.clear();
+    ouvert.DerniersChiffres.NotesStandard.clear();
     // The points left are counted against the new character's budgets, as
     // after an opening: none of the last one's show in its printout.
     ouvert.BudgetNWP = CalculeCompetences(vide.personnage);
@@ -48,11 +48,13 @@ void TravailNouveau(const Fenetres& f)
 void TravailNotes(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    ReconstruitNotesStandard(ouvert);
+    CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, ouvert.RepertoireDonnees,
+                         ouvert.DerniersChiffres.NotesStandard);
     ChoixDansLeDialogue<QStringList>(
         ouvert, QStringLiteral("les notes"), [](EtatPersonnage& e, const QStringList& notes) { e.fiche.notes = notes; },
         [&](const SuiviDuChoix<QStringList>& suivi) {
-            return f.FormNotes().Choisit(ouvert.NotesStandard, ouvert.Fiche().notes, ouvert.Remplacements(), suivi);
+            return f.FormNotes().Choisit(ouvert.DerniersChiffres.NotesStandard, ouvert.Fiche().notes,
+                                         ouvert.Remplacements(), suivi);
         });
 }
 

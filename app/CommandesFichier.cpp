@@ -119,7 +119,8 @@ void OuvreFichierPersonnage(const Fenetres& f, const QString& nom)
     // that true.
     AppliqueFiche(f, fiche, PersonnageOuvert::Origine::Ouvrir, nom, false);
     NoteFichierRecent(f, nom);
-    ReconstruitNotesStandard(ouvert);
+    CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, ouvert.RepertoireDonnees,
+                         ouvert.DerniersChiffres.NotesStandard);
 }
 
 void NoteFichierRecent(const Fenetres& f, const QString& nom)

@@ -16,19 +16,20 @@ std::optional<PagesChoisies> ChoisitPages(TFormChoixImpression& choix, const Per
     return pages;
 }
 
-void ImprimeDocument(QPrinter& imprimante, const PagesChoisies& pages, DonneesImpression& donnees)
+void ImprimeDocument(QPrinter& imprimante, const PagesChoisies& pages, const DonneesImpression& donnees,
+                     ChiffresImprimes& chiffres)
 {
     QPainter peintre;
     CommenceDocument(peintre, imprimante, QStringLiteral("Personnage de Vardel"));
     CanevasPeintre canevas(peintre);
     PaginationPeripherique pagination(imprimante, EchecImpression(imprimante));
-    ImprimePages(pages, donnees, canevas, pagination,
+    ImprimePages(pages, donnees, chiffres, canevas, pagination,
                  [&imprimante] { return QSize(imprimante.width(), imprimante.height()); });
     FinitDocument(peintre, imprimante);
 }
 
-void ImprimeFiche(TFormChoixImpression& choix, DonneesImpression& donnees)
+void ImprimeFiche(TFormChoixImpression& choix, const DonneesImpression& donnees, ChiffresImprimes& chiffres)
 {
     if (const std::optional<PagesChoisies> pages = ChoisitPages(choix, donnees.Perso))
-        ImprimeDocument(plateforme().imprimante(), *pages, donnees);
+        ImprimeDocument(plateforme().imprimante(), *pages, donnees, chiffres);
 }

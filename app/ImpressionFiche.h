@@ -13,13 +13,14 @@ class TFormChoixImpression;
 std::optional<PagesChoisies> ChoisitPages(TFormChoixImpression& choix, const Personnage& personnage);
 
 // One document "Personnage de Vardel" on that printer with the kinds chosen,
-// in their fixed order. The figures the main sheet refreshes, and the
-// priest lists, are left in `donnees` for the caller to hand back. A printer
-// that cannot begin, or a rule file that cannot be read, throws Echec (the
-// document then ends with what was drawn).
-void ImprimeDocument(QPrinter& imprimante, const PagesChoisies& pages, DonneesImpression& donnees);
+// in their fixed order. The figures of the rule files the kinds print are
+// worked out in `chiffres` (ImprimePages), for the caller to keep. A
+// printer that cannot begin, or a rule file that cannot be read, throws
+// Echec (the document then ends with what was drawn).
+void ImprimeDocument(QPrinter& imprimante, const PagesChoisies& pages, const DonneesImpression& donnees,
+                     ChiffresImprimes& chiffres);
 
 // The print job: the print choice, then the document on the platform's
 // printer. Cancelling the choice, or ticking nothing, prints nothing and
 // says nothing.
-void ImprimeFiche(TFormChoixImpression& choix, DonneesImpression& donnees);
+void ImprimeFiche(TFormChoixImpression& choix, const DonneesImpression& donnees, ChiffresImprimes& chiffres);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Ajustements.h"
 #include "CatalogueSorts.h"
+#include "ChiffresImprimes.h"
 #include "Competences.h"
 #include "FichierPersonnage.h"
 
@@ -139,13 +139,9 @@ public:
     BudgetCompetences BudgetNWP;
     int PointsArmes = 0;
 
-    // What the sheet keeps for its printout: the texts the main page
-    // refreshed as it drew them, the standard notes as last rebuilt, and the
-    // priest spell lists as last built.
-    std::array<QString, NombreAjustements> Ajustements;
-    std::array<QString, 5> JetsDeProtection;
-    QStringList NotesStandard;
-    std::array<QStringList, 7> SortsDeClercParNiveau;
+    // The figures last printed or previewed (the standard notes as last
+    // rebuilt, by the notes too), set by those commands alone.
+    ChiffresImprimes DerniersChiffres;
 
     // The marked proficiency and weapon lines, in list order.
     QStringList LignesCompetences() const;
@@ -202,13 +198,3 @@ private:
 QString CleDeFichier(const QString& fichier);
 // Whether two names are one file: the same key.
 bool MemeFichier(const QString& a, const QString& b);
-
-// Rewrites the standard notes of the character from its entries, its
-// sphere choices and the data files "comprace.dat" and "XP.dat", read
-// afresh. On a failure the standard notes are the lines built before it,
-// and the failure (Echec) goes on to the caller.
-void ReconstruitNotesStandard(PersonnageOuvert& ouvert);
-
-// Rebuilds the seven priest spell lists of the character from the sphere
-// choices and the data files "sorts2.dat" and "Clercs5.dat", read afresh.
-void ConstruitSortsDeClerc(PersonnageOuvert& ouvert);

@@ -405,7 +405,10 @@ bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const Q
         }
         AppliqueFiche(f, r.fiche, PersonnageOuvert::Origine::Reprise, r.reprise.fichier,
                       r.reprise.talentsVoleurDeBase);
-        ExecuteCommande([&] { ReconstruitNotesStandard(ouvert); });
+        ExecuteCommande([&] {
+            CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, ouvert.RepertoireDonnees,
+                                 ouvert.DerniersChiffres.NotesStandard);
+        });
         // The character lives in this copy's file before the old one goes:
         // a crash now still finds it. When it cannot be written there, the
         // old file stays, to be offered again.

@@ -25,8 +25,6 @@ DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert)
     DonneesImpression d;
     d.Perso = fiche.personnage;
     d.RepertoireDonnees = ouvert.RepertoireDonnees;
-    d.Ajustements = ouvert.Ajustements;
-    d.JetsDeProtection = ouvert.JetsDeProtection;
     d.TalentsVoleur = fiche.talentsVoleur;
     d.Competences = ouvert.LignesCompetences();
     d.PointsCompetences = ouvert.PointsCompetencesRestants();
@@ -34,43 +32,37 @@ DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert)
     d.PointsArmes = ouvert.PointsArmesRestants();
     d.Specialisation = fiche.specialisation;
     d.Spheres = fiche.spheres;
-    d.NotesStandard = ouvert.NotesStandard;
     d.Notes = fiche.notes;
     for (int niveau = 1; niveau <= NombreNiveauxSorts; ++niveau)
         d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(ouvert.Catalogue, niveau);
     d.SortsDeMageParNiveau = fiche.sortsDeMage;
     d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
-    d.SortsDeClercParNiveau = ouvert.SortsDeClercParNiveau;
     return d;
-}
-
-void RendDonneesImpression(const DonneesImpression& donnees, PersonnageOuvert& ouvert)
-{
-    ouvert.Ajustements = donnees.Ajustements;
-    ouvert.JetsDeProtection = donnees.JetsDeProtection;
-    ouvert.SortsDeClercParNiveau = donnees.SortsDeClercParNiveau;
-    ouvert.NotesStandard = donnees.NotesStandard;
 }
 
 namespace {
 
-// Draws on the print data of the character as it is now; what the drawing
-// refreshed goes back to it, also when it fails halfway.
-void surLesDonnees(PersonnageOuvert& ouvert, const std::function<void(DonneesImpression&)>& dessine)
+// Prints the character as it is now, starting from the figures last
+// printed; those the job works out are kept as the last ones, also when it
+// fails halfway.
+void surLesDonnees(PersonnageOuvert& ouvert,
+                   const std::function<void(const DonneesImpression&, ChiffresImprimes&)>& imprime)
 {
-    DonneesImpression d = DonneesDImpression(ouvert);
+    ChiffresImprimes chiffres = ouvert.DerniersChiffres;
     try {
-        dessine(d);
+        imprime(DonneesDImpression(ouvert), chiffres);
     } catch (...) {
-        RendDonneesImpression(d, ouvert);
+        ouvert.DerniersChiffres = chiffres;
         throw;
     }
-    RendDonneesImpression(d, ouvert);
+    ouvert.DerniersChiffres = chiffres;
 }
 
 void imprime(const Fenetres& f)
 {
-    surLesDonnees(*f.Ouvert, [&f](DonneesImpression& d) { ImprimeFiche(f.FormChoixImpression(), d); });
+    surLesDonnees(*f.Ouvert, [&f](const DonneesImpression& d, ChiffresImprimes& chiffres) {
+        ImprimeFiche(f.FormChoixImpression(), d, chiffres);
+    });
 }
 
 }
@@ -96,8 +88,8 @@ void TravailImpression(const Fenetres& f)
 void TravailApercu(const Fenetres& f)
 {
     TFormPreview& apercu = f.FormPreview();
-    const int resultat = apercu.Montre(DonneesDImpression(*f.Ouvert));
-    RendDonneesImpression(apercu.Donnees, *f.Ouvert);
+    const int resultat = apercu.Montre(DonneesDImpression(*f.Ouvert), f.Ouvert->DerniersChiffres);
+    f.Ouvert->DerniersChiffres = apercu.Etat().Chiffres;
     // Its "&Imprimer" is the command "&Imprimer", print dialog first.
     if (resultat == QDialog::Accepted)
         TravailImpression(f);
@@ -112,7 +104,7 @@ DialogueFichier DialogueExportPDF(const QString& nom)
 void TravailExportPDF(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    surLesDonnees(ouvert, [&](DonneesImpression& d) {
+    surLesDonnees(ouvert, [&](const DonneesImpression& d, ChiffresImprimes& chiffres) {
         const std::optional<PagesChoisies> pages = ChoisitPages(f.FormChoixImpression(), d.Perso);
         if (!pages)
             return;
@@ -127,7 +119,7 @@ void TravailExportPDF(const Fenetres& f)
         if (fichier.isEmpty())
             return;
         f.Noms->pdf = fichier;
-        ImprimeDocument(*ImprimantePDF(fichier), *pages, d);
+        ImprimeDocument(*ImprimantePDF(fichier), *pages, d, chiffres);
     });
 }
 
@@ -139,12 +131,12 @@ void ExportePDFSansFenetre(const Fenetres& f, const QString& personnage, const Q
     Verifications::VerifieSaisie(ouvert.Fiche().personnage, messagesErreur);
     if (!messagesErreur.isEmpty())
         throw Echec(messagesErreur);
-    surLesDonnees(ouvert, [&](DonneesImpression& d) {
+    surLesDonnees(ouvert, [&](const DonneesImpression& d, ChiffresImprimes& chiffres) {
         PagesChoisies pages;
         pages.Page1 = true;
         pages.Page2 = true;
         pages.SortsMage = OffreSortsDeMage(d.Perso);
         pages.SortsPretre = OffreSortsDePretre(d.Perso);
-        ImprimeDocument(*ImprimantePDF(pdf), pages, d);
+        ImprimeDocument(*ImprimantePDF(pdf), pages, d, chiffres);
     });
 }

@@ -11,13 +11,10 @@ class PersonnageOuvert;
 // What the printed pages show, read now from the open character: the entry
 // texts, the marked proficiencies and weapons with the points left and the
 // specialisation, the thief values, the sphere choices, the notes, the
-// marked mage spells with their rolls, the priest lists and the texts kept
-// for the printout. No window is needed.
+// marked mage spells with their rolls and the chance to learn them. No
+// window is needed. The figures of the rule files come from the print job
+// itself, which keeps them in the open character (DerniersChiffres).
 DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert);
-
-// Hands back to the open character what drawing the pages refreshed: the
-// adjustments and saving throws, the standard notes, and the priest lists.
-void RendDonneesImpression(const DonneesImpression& donnees, PersonnageOuvert& ouvert);
 
 // The box of "&Imprimer" when the system knows no printer.
 inline const QString MessageAucuneImprimante =

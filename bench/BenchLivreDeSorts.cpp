@@ -56,7 +56,7 @@ void BM_ApercuDuLivre(benchmark::State& etat)
         Apercu apercu;
         QPainter peintre(&image);
         CanevasPeintre canevas(peintre);
-        apercu.Ouvre(d, canevas);
+        apercu.Ouvre(d, {}, canevas);
         apercu.PageCourante = 3;
         apercu.DessinePage(canevas);
         pages = apercu.NombreDePages;
@@ -77,7 +77,7 @@ void BM_DernierePageDuLivre(benchmark::State& etat)
     Apercu apercu;
     {
         CanevasPeintre mesure(peintre);
-        apercu.Ouvre(d, mesure);
+        apercu.Ouvre(d, {}, mesure);
     }
     apercu.PageCourante = apercu.PagesMage + 2;
     for (auto _ : etat) {

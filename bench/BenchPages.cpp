@@ -42,9 +42,6 @@ DonneesImpression grandLivre()
         d.SortsDeMage[niveau].append(l);
         d.SortsDeMageParNiveau[niveau].append(Champ1(l) + QLatin1Char('&') + QString::number((13 * i++) % 100));
     }
-    ConstruitSortsDePretre(p, d.Spheres, ListeTexte::charge(d.FichierDonnees(QStringLiteral("sorts2.dat"))),
-                           ListeTexte::charge(d.FichierDonnees(QStringLiteral("Clercs5.dat"))),
-                           d.SortsDeClercParNiveau);
     return d;
 }
 
@@ -75,7 +72,9 @@ BENCHMARK(LivreDeSortsSurLApercu)->Unit(benchmark::kMillisecond);
 
 void QuatreSortesDePagesEnPDF(benchmark::State& etat)
 {
-    DonneesImpression d = grandLivre();
+    const DonneesImpression d = grandLivre();
+    ChiffresImprimes chiffres;
+    CalculeChiffresImprimes(d.Perso, d.Spheres, {.SortsPretre = true}, d.RepertoireDonnees, chiffres);
     for (auto _ : etat) {
         QBuffer tampon;
         tampon.open(QIODevice::WriteOnly);
@@ -86,7 +85,8 @@ void QuatreSortesDePagesEnPDF(benchmark::State& etat)
         PaginationPeripherique document(pdf, QStringLiteral("Ne peut créer le document"));
         {
             PageDeDessin page(canevas, pdf.width(), pdf.height());
-            DessineFiche(page, d);
+            CalculeChiffresImprimes(d.Perso, d.Spheres, {.Page1 = true}, d.RepertoireDonnees, chiffres);
+            DessineFiche(page, d, chiffres);
         }
         pdf.newPage();
         {
@@ -101,7 +101,7 @@ void QuatreSortesDePagesEnPDF(benchmark::State& etat)
         pdf.newPage();
         {
             PageDeDessin page(canevas, pdf.width(), pdf.height());
-            DessineSortsDePretre(page, d, document);
+            DessineSortsDePretre(page, d, chiffres, document);
         }
         peintre.end();
         benchmark::DoNotOptimize(tampon.data().size());
@@ -122,7 +122,7 @@ void DernierePageDeLApercu(benchmark::State& etat)
     {
         QPainter mesure(&image);
         CanevasPeintre canevas(mesure);
-        apercu.Ouvre(grandLivre(), canevas);
+        apercu.Ouvre(grandLivre(), {}, canevas);
     }
     apercu.PageCourante = apercu.PagesMage + 2;
     for (auto _ : etat) {

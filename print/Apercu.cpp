@@ -78,15 +78,20 @@ private:
 
 }
 
-void Apercu::Ouvre(const DonneesImpression& donnees, Canevas& mesure)
+void Apercu::Ouvre(const DonneesImpression& donnees, const ChiffresImprimes& chiffres, Canevas& mesure)
 {
     Donnees = donnees;
+    Chiffres = chiffres;
     PageCourante = 1;
     ChanceApprentissage = ChanceApprentissageDe(Donnees.Perso);
     Donnees.ChanceApprentissage = ChanceApprentissage;
     CompteLesPages(mesure);
-    PageDeDessin page(mesure, LargeurApercu, HauteurApercu);
-    DessineFiche(page, Donnees, Cible::Apercu);
+    CalculeChiffres({.Page1 = true});
+}
+
+void Apercu::CalculeChiffres(const PagesChoisies& genre)
+{
+    CalculeChiffresImprimes(Donnees.Perso, Donnees.Spheres, genre, Donnees.RepertoireDonnees, Chiffres);
 }
 
 void Apercu::CompteLesPages(Canevas& mesure)
@@ -107,11 +112,11 @@ void Apercu::CompteLesPages(Canevas& mesure)
         DessineLivreDeSorts(page, Donnees, pagination, Cible::Apercu);
     }
     if (OffreSortsDePretre(Donnees.Perso)) {
-        ConstruitSortsDePretre(Donnees);
+        CalculeChiffres({.SortsPretre = true});
         NombreDePages += 1;
         PageDeDessin page(cache, LargeurApercu, HauteurApercu);
         PaginationApercu pagination(*this, false, cache);
-        DessineSortsDePretre(page, Donnees, pagination);
+        DessineSortsDePretre(page, Donnees, Chiffres, pagination);
     }
 }
 
@@ -119,10 +124,12 @@ void Apercu::DessinePage(Canevas& canevas)
 {
     if (PageCourante <= 2) {
         PageDeDessin page(canevas, LargeurApercu, HauteurApercu);
-        if (PageCourante == 1)
-            DessineFiche(page, Donnees, Cible::Apercu);
-        else
+        if (PageCourante == 1) {
+            CalculeChiffres({.Page1 = true});
+            DessineFiche(page, Donnees, Chiffres, Cible::Apercu);
+        } else {
             DessinePossessions(page, Donnees);
+        }
         return;
     }
     const bool pretre = PageCourante > PagesMage + 2;
@@ -131,7 +138,7 @@ void Apercu::DessinePage(Canevas& canevas)
     PageDeDessin page(masque, LargeurApercu, HauteurApercu);
     PaginationApercu pagination(*this, !pretre, masque);
     if (pretre)
-        DessineSortsDePretre(page, Donnees, pagination);
+        DessineSortsDePretre(page, Donnees, Chiffres, pagination);
     else
         DessineLivreDeSorts(page, Donnees, pagination, Cible::Apercu);
 }

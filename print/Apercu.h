@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChiffresImprimes.h"
 #include "DonneesImpression.h"
 
 #include <QString>
@@ -19,6 +20,10 @@ class Apercu {
 public:
     // The character shown, taken when the preview opens.
     DonneesImpression Donnees;
+    // The figures of the rule files it shows, as last worked out: the
+    // priest lists at the opening, the main sheet's at the opening and at
+    // each drawing of the sheet.
+    ChiffresImprimes Chiffres;
 
     int PageCourante = 1;
     int NombreDePages = 2;
@@ -32,17 +37,20 @@ public:
     // The chance to learn spells of the Intelligence, taken at opening.
     int ChanceApprentissage = 0;
 
-    // Opening: page 1, the chance to learn taken, the pages counted on
-    // `mesure` (a canvas that measures text as the paint box does). The
-    // main sheet is then drawn once on it too: that refreshes the figures it
-    // prints (adjustments, saving throws, standard notes) for the caller to
-    // hand back, and a rule file that cannot be read fails here (Echec),
-    // before anything is shown.
-    void Ouvre(const DonneesImpression& donnees, Canevas& mesure);
+    // Opening: page 1, the chance to learn taken, the figures of the last
+    // printout taken, the pages counted on `mesure` (a canvas that measures
+    // text as the paint box does), then the main sheet's figures worked
+    // out: a rule file that cannot be read fails here (Echec), before
+    // anything is shown.
+    void Ouvre(const DonneesImpression& donnees, const ChiffresImprimes& chiffres, Canevas& mesure);
     // NombreDePages and PagesMage, the spell pages laid out in counting mode;
-    // the priest lists are rebuilt first when the character has priest pages.
+    // the priest lists are worked out first when the character has priest
+    // pages.
     void CompteLesPages(Canevas& mesure);
-    // Draws page PageCourante on the paint box's canvas.
+    // Works out afresh in Chiffres the figures of that kind.
+    void CalculeChiffres(const PagesChoisies& genre);
+    // Draws page PageCourante on the paint box's canvas; the main sheet's
+    // figures are worked out afresh just before it is drawn.
     void DessinePage(Canevas& canevas);
 
     // "Aperçu avant Impression --- Page " and PageCourante.

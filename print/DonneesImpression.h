@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Ajustements.h"
 #include "Personnage.h"
 #include "Spheres.h"
 
@@ -8,22 +7,17 @@
 #include <QStringList>
 #include <array>
 
-// Everything the printed pages show of one character, as plain values
-// taken from the open character at the moment of printing.
-// The pages read nothing else, except the rule files of the data directory
-// that the main sheet needs for its figures.
+// What the printed pages show of one character, as plain values taken
+// from the open character at the moment of printing. The pages only read
+// it; the figures the rule files give come beside it (ChiffresImprimes).
 struct DonneesImpression {
     // The character's entry texts.
     Personnage Perso;
-    // Where "Vardel.Aju", "ST.dat", "comprace.dat" and "XP.dat" are read.
+    // Where the rule files of those figures are read.
     QString RepertoireDonnees;
     QString FichierDonnees(const QString& nom) const;
 
-    // Texts the open character keeps for the printout. The main page refreshes
-    // Ajustements, JetsDeProtection and NotesStandard as it draws them, for
-    // the caller to hand back.
-    std::array<QString, NombreAjustements> Ajustements;
-    std::array<QString, 5> JetsDeProtection;
+    // The thief values.
     std::array<int, 8> TalentsVoleur{};
 
     // The marked proficiencies: their lines "name&cost&ability&modifier"
@@ -37,10 +31,9 @@ struct DonneesImpression {
     int PointsArmes = 0;
     QString Specialisation;
 
-    // The sphere choices from which the standard notes are
-    // rebuilt, the standard notes, the user's notes.
+    // The sphere choices from which the standard notes and the priest
+    // lists are built, and the user's notes.
     ChoixSpheres Spheres{};
-    QStringList NotesStandard;
     QStringList Notes;
 
     // The spell catalogue: for levels 1..9, the marked records
@@ -48,13 +41,7 @@ struct DonneesImpression {
     std::array<QStringList, 9> SortsDeMage;
     // The character's spell entries "name&percentage": the learning rolls.
     std::array<QStringList, 9> SortsDeMageParNiveau;
-    // The chance to learn spells that decides which spells have failed.
+    // The chance to learn spells that decides which spells have failed
+    // (ChanceApprentissageDe).
     int ChanceApprentissage = 0;
-
-    // The seven priest spell lists, as ConstruitSortsDePretre builds them.
-    std::array<QStringList, 7> SortsDeClercParNiveau;
 };
-
-// The chance to learn spells of the character's Intelligence, as the printer
-// takes it when it draws the spellbook.
-int ChanceApprentissageDe(const Personnage& p);

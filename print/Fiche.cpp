@@ -1,8 +1,6 @@
 #include "Champs.h"
 #include "Combat.h"
-#include "ListeTexte.h"
 #include "Pages.h"
-#include "ResumeClasseRace.h"
 
 #include <algorithm>
 
@@ -66,7 +64,7 @@ void identite(PageDeDessin& page, const Personnage& p)
     page.TexteEncadre(page.X + 3, page.Y, encadre(p.langues));
 }
 
-void caracteristiques(PageDeDessin& page, const DonneesImpression& d)
+void caracteristiques(PageDeDessin& page, const DonneesImpression& d, const ChiffresImprimes& chiffres)
 {
     const Personnage& p = d.Perso;
     const int h = page.W / 8;
@@ -88,7 +86,7 @@ void caracteristiques(PageDeDessin& page, const DonneesImpression& d)
         std::size_t slot;
         bool montre;
     };
-    const bool mage = p.EstDeClasse(ClasseDeBase::Mage) || p.EstDeClasse(ClasseDeBase::Illusioniste);
+    const bool mage = OffreSortsDeMage(p);
     const bool pretre = p.EstDeClasse(ClasseDeBase::Clerc) || p.EstDeClasse(ClasseDeBase::Druide);
     const bool regeneration = EntierOuDefaut(p.constitution) > 19;
     const bool immunite = EntierOuDefaut(p.intelligence) > 18;
@@ -125,7 +123,7 @@ void caracteristiques(PageDeDessin& page, const DonneesImpression& d)
     for (const QList<Case>& rangee : rangees) {
         for (const Case& c : rangee)
             if (c.montre)
-                page.CaseCaracteristique(c.colonne * h, page.Y, encadre(d.Ajustements[c.slot]),
+                page.CaseCaracteristique(c.colonne * h, page.Y, encadre(chiffres.Ajustements[c.slot]),
                                          QString::fromUtf8(c.legende));
         page.Y += 2 * page.HauteurLigne() + page.HauteurLigne() / 4;
         page.Y += page.HauteurLigne() / 2;
@@ -158,7 +156,7 @@ void competences(PageDeDessin& page, const DonneesImpression& d)
     page.Y += 4 * page.HauteurLigne();
 }
 
-void armes(PageDeDessin& page, const DonneesImpression& d, Cible cible)
+void armes(PageDeDessin& page, const DonneesImpression& d, const ChiffresImprimes& chiffres, Cible cible)
 {
     const Personnage& p = d.Perso;
     const int W = page.W;
@@ -200,7 +198,7 @@ void armes(PageDeDessin& page, const DonneesImpression& d, Cible cible)
     page.Trait(c5 + wm, z, V, z);
     const QList<std::pair<QString, QString>> lignesTHACO{
         {QStringLiteral("Base"), CalculeTHACO(p)},
-        {QStringLiteral("Bonus Force"), d.Ajustements[Ajustement::Toucher]},
+        {QStringLiteral("Bonus Force"), chiffres.Ajustements[Ajustement::Toucher]},
         {QStringLiteral("Bonus Magie"), QString()},
         {QStringLiteral("Autres Bonus"), QString()},
         {QStringLiteral("THACO"), QString()},
@@ -265,18 +263,15 @@ void talentsDeVoleur(PageDeDessin& page, const DonneesImpression& d)
     page.Y += page.HauteurLigne();
 }
 
-void notesEtJets(PageDeDessin& page, DonneesImpression& d)
+void notesEtJets(PageDeDessin& page, const DonneesImpression& d, const ChiffresImprimes& chiffres)
 {
-    const Personnage& p = d.Perso;
     const int xs = (2 * page.W) / 3;
-    ResumeClasseRace(p, d.Spheres, [&] { return ListeTexte::charge(d.FichierDonnees(QStringLiteral("comprace.dat"))); },
-                     [&] { return ListeTexte::charge(d.FichierDonnees(QStringLiteral("XP.dat"))); }, d.NotesStandard);
     page.ChoisitPolice(Arial, 12, Gras);
     const int n = page.Y;
     page.EcritCentre(0, page.Y, xs, QStringLiteral("Notes"));
     page.Y += page.HauteurLigne();
     page.ChoisitPolice(TimesNewRoman, 9, Italique);
-    for (const QStringList* lignes : {&d.NotesStandard, &d.Notes})
+    for (const QStringList* lignes : {&chiffres.NotesStandard, &d.Notes})
         for (const QString& ligne : *lignes) {
             page.EcritParagraphe(10, xs, ligne);
             page.Y += page.HauteurLigne();
@@ -287,7 +282,6 @@ void notesEtJets(PageDeDessin& page, DonneesImpression& d)
     page.EcritCentre(xs, page.Y, page.W, QStringLiteral("Jets de protection"));
     page.Y += page.HauteurLigne();
     page.ChoisitPolice(TimesNewRoman, 9);
-    CalculeJetsDeProtection(p, ListeTexte::charge(d.FichierDonnees(QStringLiteral("ST.dat"))), d.JetsDeProtection);
     const int xl = xs + 10;
     const int xb = xl + page.Largeur(QStringLiteral("Paralysie, Poison, Mort magique : m"));
     const QStringList libelles{QStringLiteral("Paralysie, Poison, Mort magique : "),
@@ -296,28 +290,26 @@ void notesEtJets(PageDeDessin& page, DonneesImpression& d)
                                QStringLiteral("Sort : ")};
     for (int i = 0; i < 5; ++i) {
         page.canevas.Ecrit(xl, page.Y, libelles[i]);
-        page.TexteEncadre(xb, page.Y, encadre(d.JetsDeProtection[std::size_t(i)]));
+        page.TexteEncadre(xb, page.Y, encadre(chiffres.JetsDeProtection[std::size_t(i)]));
         page.Y += page.HauteurLigne() + page.HauteurLigne() / 2;
     }
 }
 
 }
 
-void DessineFiche(PageDeDessin& page, DonneesImpression& donnees, Cible cible)
+void DessineFiche(PageDeDessin& page, const DonneesImpression& donnees, const ChiffresImprimes& chiffres, Cible cible)
 {
-    CalculeAjustements(donnees.Perso, ListeTexte::charge(donnees.FichierDonnees(QStringLiteral("Vardel.Aju"))),
-                       donnees.Ajustements);
     page.Efface();
     page.ChoisitPolice(TimesNewRoman, 12, Gras);
     page.Y = 10;
     identite(page, donnees.Perso);
-    caracteristiques(page, donnees);
+    caracteristiques(page, donnees, chiffres);
     competences(page, donnees);
-    armes(page, donnees, cible);
+    armes(page, donnees, chiffres, cible);
     if (donnees.Perso.EstDeClasse(ClasseDeBase::Voleur))
         talentsDeVoleur(page, donnees);
     page.Y += page.HauteurLigne();
     page.Trait(10, page.Y, page.W - 10, page.Y);
     page.Y += page.HauteurLigne() / 2;
-    notesEtJets(page, donnees);
+    notesEtJets(page, donnees, chiffres);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChiffresImprimes.h"
 #include "DonneesImpression.h"
 #include "PageDeDessin.h"
 #include "Pagination.h"
@@ -12,11 +13,11 @@
 // paint box and differs from paper only where `Cible` says.
 enum class Cible { Papier, Apercu };
 
-// Page 1, the character sheet. Refreshes the adjustments, the standard notes
-// and the saving throws of `donnees` from the rule files as it draws them
-// (a rule file that cannot be read throws Echec, the page half drawn).
+// Page 1, the character sheet, with the adjustments, the standard notes and
+// the saving throws of `chiffres` (worked out before, CalculeChiffresImprimes).
 // Everything goes on this one page, even past its bottom.
-void DessineFiche(PageDeDessin& page, DonneesImpression& donnees, Cible cible = Cible::Papier);
+void DessineFiche(PageDeDessin& page, const DonneesImpression& donnees, const ChiffresImprimes& chiffres,
+                  Cible cible = Cible::Papier);
 
 // Page 2, the possessions form.
 void DessinePossessions(PageDeDessin& page, const DonneesImpression& donnees);
@@ -29,10 +30,11 @@ void DessinePossessions(PageDeDessin& page, const DonneesImpression& donnees);
 bool DessineLivreDeSorts(PageDeDessin& page, const DonneesImpression& donnees, Pagination& pagination,
                          Cible cible = Cible::Papier);
 
-// The priest spells of the seven lists (built just before by
-// ConstruitSortsDePretre), breaking before a row that would pass H. False
+// The priest spells of the seven lists of `chiffres` (worked out before,
+// CalculeChiffresImprimes), breaking before a row that would pass H. False
 // when the pagination stopped the drawing.
-bool DessineSortsDePretre(PageDeDessin& page, const DonneesImpression& donnees, Pagination& pagination);
+bool DessineSortsDePretre(PageDeDessin& page, const DonneesImpression& donnees, const ChiffresImprimes& chiffres,
+                          Pagination& pagination);
 
 // The pieces the two spell kinds share.
 

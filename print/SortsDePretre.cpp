@@ -2,7 +2,8 @@
 #include "Pages.h"
 #include "TablesDeSorts.h"
 
-bool DessineSortsDePretre(PageDeDessin& page, const DonneesImpression& donnees, Pagination& pagination)
+bool DessineSortsDePretre(PageDeDessin& page, const DonneesImpression& donnees, const ChiffresImprimes& chiffres,
+                          Pagination& pagination)
 {
     const QString titre = QStringLiteral("Sorts de prêtre de ") + donnees.Perso.nom;
     page.Efface();
@@ -11,7 +12,7 @@ bool DessineSortsDePretre(PageDeDessin& page, const DonneesImpression& donnees, 
     page.EcritCentre(0, page.Y, page.W, titre);
     page.Y += 2 * page.HauteurLigne();
     for (int niveau = 1; niveau <= 7; ++niveau) {
-        const QStringList& sorts = donnees.SortsDeClercParNiveau[niveau - 1];
+        const QStringList& sorts = chiffres.SortsDeClercParNiveau[niveau - 1];
         if (sorts.isEmpty())
             continue;
         page.ChoisitPolice(TimesNewRoman, 12, Gras);

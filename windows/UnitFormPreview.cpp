@@ -112,20 +112,18 @@ TFormPreview::TFormPreview(QWidget* parent) : QDialog(parent)
     tout->addWidget(ScrollBox1, 1);
     resize(LargeurApercu + 60, 700);
 
-    PageCourante = 1;
-    NombreDePages = 2;
     ButtonPrecedent->setEnabled(false);
-    setWindowTitle(Titre());
+    setWindowTitle(apercu_.Titre());
     nommeLaPage();
 }
 
-int TFormPreview::Montre(const DonneesImpression& donnees)
+int TFormPreview::Montre(const DonneesImpression& donnees, const ChiffresImprimes& chiffres)
 {
-    FormShow(donnees);
+    FormShow(donnees, chiffres);
     return exec();
 }
 
-void TFormPreview::FormShow(const DonneesImpression& donnees)
+void TFormPreview::FormShow(const DonneesImpression& donnees, const ChiffresImprimes& chiffres)
 {
     QWidget* principale = parentWidget();
     struct Sablier {
@@ -145,8 +143,8 @@ void TFormPreview::FormShow(const DonneesImpression& donnees)
     ButtonSuivant->setEnabled(true);
     echecMontre_ = false;
     CanevasDeMesure mesure(*PaintBoxPreview);
-    Ouvre(donnees, mesure.canevas());
-    setWindowTitle(Titre());
+    apercu_.Ouvre(donnees, chiffres, mesure.canevas());
+    setWindowTitle(apercu_.Titre());
     nommeLaPage();
     ScrollBox1->verticalScrollBar()->setValue(0);
 }
@@ -161,11 +159,11 @@ void TFormPreview::setVisible(bool visible)
 
 void TFormPreview::PaintBoxPreviewPaint(QPainter& peintre)
 {
-    setWindowTitle(Titre());
+    setWindowTitle(apercu_.Titre());
     nommeLaPage();
     CanevasPeintre canevas(peintre);
     try {
-        DessinePage(canevas);
+        apercu_.DessinePage(canevas);
     } catch (const Echec& e) {
         signaleEchec(e.texte());
     } catch (const std::exception& e) {
@@ -178,7 +176,7 @@ void TFormPreview::PaintBoxPreviewPaint(QPainter& peintre)
 // page is shown and follows it from page to page.
 void TFormPreview::nommeLaPage()
 {
-    const QString nom = NomDeLaPage();
+    const QString nom = apercu_.NomDeLaPage();
     if (ScrollBox1->accessibleName() == nom)
         return;
     ScrollBox1->setAccessibleName(nom);
@@ -197,8 +195,8 @@ void TFormPreview::signaleEchec(const QString& texte)
 
 void TFormPreview::ButtonPrecedentClick()
 {
-    PageCourante -= 1;
-    if (PageCourante == 1)
+    apercu_.PageCourante -= 1;
+    if (apercu_.PageCourante == 1)
         ButtonPrecedent->setEnabled(false);
     ButtonSuivant->setEnabled(true);
     nommeLaPage();
@@ -207,9 +205,9 @@ void TFormPreview::ButtonPrecedentClick()
 
 void TFormPreview::ButtonSuivantClick()
 {
-    PageCourante += 1;
+    apercu_.PageCourante += 1;
     ButtonPrecedent->setEnabled(true);
-    if (PageCourante == NombreDePages)
+    if (apercu_.PageCourante == apercu_.NombreDePages)
         ButtonSuivant->setEnabled(false);
     nommeLaPage();
     PaintBoxPreview->repaint();

@@ -131,7 +131,7 @@ TEST_F(Commandes, NotesVerifieSagesseRaceEtClasse)
 TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
 {
     clerc("3");
-    o().NotesStandard = {"ancien"};
+    o().DerniersChiffres.NotesStandard = {"ancien"};
     QFile::remove(dossier.chemin("comprace.dat"));
     o().MarqueSauve(o().Fichier());
     auto sansDialogue = [&] {
@@ -143,7 +143,7 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(QDir(dossier.racine()).filePath("comprace.dat")));
-    EXPECT_EQ(o().NotesStandard, QStringList{});
+    EXPECT_EQ(o().DerniersChiffres.NotesStandard, QStringList{});
     // Nothing of the character changed.
     EXPECT_FALSE(o().Modifie());
 
@@ -152,7 +152,7 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
     sansDialogue();
     ASSERT_EQ(boites->boites.size(), 2u);
     EXPECT_EQ(boites->boites[1].texte, "Index liste hors bornes");
-    EXPECT_EQ(o().NotesStandard, QStringList{"Langues : commun"});
+    EXPECT_EQ(o().DerniersChiffres.NotesStandard, QStringList{"Langues : commun"});
 }
 
 TEST_F(Commandes, SortsDeClercMontreLesSpheres)
@@ -180,9 +180,11 @@ TEST_F(Commandes, SortsDeClercMontreLesSpheres)
         EXPECT_TRUE(notes().LignesStandard().last().startsWith("Sphères d'influence : Astrale Charme "));
         notes().accept();
     });
-    ConstruitSortsDeClerc(o());
-    EXPECT_EQ(o().SortsDeClercParNiveau[0], QStringList{"Soins mineurs&5&Permanente&Contact&1 créature&V, S"});
-    EXPECT_TRUE(o().SortsDeClercParNiveau[1].isEmpty());
+    ChiffresImprimes chiffres;
+    CalculeChiffresImprimes(o().Fiche().personnage, o().Fiche().spheres, {.SortsPretre = true}, o().RepertoireDonnees,
+                            chiffres);
+    EXPECT_EQ(chiffres.SortsDeClercParNiveau[0], QStringList{"Soins mineurs&5&Permanente&Contact&1 créature&V, S"});
+    EXPECT_TRUE(chiffres.SortsDeClercParNiveau[1].isEmpty());
 }
 
 TEST_F(Commandes, NouveauVideLesSpheresEtLesNotes)

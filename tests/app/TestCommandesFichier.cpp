@@ -69,7 +69,7 @@ struct Programme : ProgrammeDeTest {
     };
     Reste reste() const
     {
-        return {ecran(p()).EditXtra()->text(), o().Catalogue.catalogue, o().Catalogue.marques, o().NotesStandard,
+        return {ecran(p()).EditXtra()->text(), o().Catalogue.catalogue, o().Catalogue.marques, o().DerniersChiffres.NotesStandard,
                 o().Modifie(), o().TalentsVoleurDeBase(), o().BudgetNWP.PointsCompetences, o().PointsArmes};
     }
 };
@@ -146,7 +146,8 @@ void remplit(const Programme& pr)
     r.fin();
     o.Catalogue.marques = marques;
     o.SortsDesMarques = o.Fiche().sortsDeMage;
-    ReconstruitNotesStandard(o);
+    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, o.RepertoireDonnees,
+                         o.DerniersChiffres.NotesStandard);
 }
 
 QStringList lignesDe(const QString& nom)
@@ -166,7 +167,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     remplit(pr);
     const Personnage avant = p.personnage();
     const FichePersonnage fiche = RassembleFiche(pr.f);
-    const QStringList standard = pr.o().NotesStandard;
+    const QStringList standard = pr.o().DerniersChiffres.NotesStandard;
     ASSERT_FALSE(standard.isEmpty());
 
     auto* plateforme = &PlateformeScriptee::remiseAZero();
@@ -202,7 +203,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(ecran(p).EditLangues()->text(), "");
     EXPECT_EQ(ecran(p).EditXtra()->text(), "");
     EXPECT_EQ(ecran(p).ComboClasse()->currentIndex(), -1);
-    EXPECT_EQ(pr.o().NotesStandard, QStringList{});
+    EXPECT_EQ(pr.o().DerniersChiffres.NotesStandard, QStringList{});
     for (int n = 1; n <= NombreNiveauxSorts; ++n)
         EXPECT_EQ(pr.o().Catalogue.marques[static_cast<std::size_t>(n - 1)], QList<int>{}) << n;
     for (QPushButton* b : {ecran(p).ButtonTalentsDeVoleur(), ecran(p).ButtonBarde(), ecran(p).ButtonSortsDeMage(), ecran(p).ButtonSortsDeClerc()})
@@ -235,7 +236,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(attendu.extra, "63");
     EXPECT_EQ(p.personnage(), attendu);
     EXPECT_EQ(RassembleFiche(pr.f), fiche);
-    EXPECT_EQ(pr.o().NotesStandard, standard);
+    EXPECT_EQ(pr.o().DerniersChiffres.NotesStandard, standard);
     // The spells mark the catalogue; the level-1 spell it lacked was added.
     const EtatCatalogue& catalogue = pr.o().Catalogue;
     const QString sommeil = catalogue.catalogue[0][cherche(catalogue, 1, "Sommeil")];

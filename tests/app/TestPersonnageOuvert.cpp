@@ -84,16 +84,18 @@ TEST(PersonnageOuvert, FichierEtPagesSansFenetre)
     attendue.niveauxLus = 2;   // "5-6-": the third level field is left as it is
     EXPECT_EQ(relue, attendue);
 
-    ReconstruitNotesStandard(o);
-    ASSERT_FALSE(o.NotesStandard.isEmpty());
-    DonneesImpression d = DonneesDImpression(o);
+    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, o.RepertoireDonnees,
+                         o.DerniersChiffres.NotesStandard);
+    ASSERT_FALSE(o.DerniersChiffres.NotesStandard.isEmpty());
+    const DonneesImpression d = DonneesDImpression(o);
     EXPECT_EQ(d.Competences, QStringList{o.Competences.competences[o.Fiche().competences[0]]});
     EXPECT_EQ(d.Armes, QStringList{o.Armes[o.Fiche().armes[0]]});
     EXPECT_EQ(d.SortsDeMage[0], QStringList{o.Catalogue.catalogue[0][o.Catalogue.marques[0][0]]});
 
     CanevasEnregistreur canevas;
     PaginationEnregistree pagination(canevas);
-    ImprimePages({true, true, true, true}, d, canevas, pagination, [] { return QSize(2000, 3000); });
+    ChiffresImprimes chiffres = o.DerniersChiffres;
+    ImprimePages({true, true, true, true}, d, chiffres, canevas, pagination, [] { return QSize(2000, 3000); });
     auto present = [&](const QString& texte) {
         for (const CanevasEnregistreur::Trace& t : canevas.textes())
             if (t.texte.contains(texte))
@@ -105,10 +107,9 @@ TEST(PersonnageOuvert, FichierEtPagesSansFenetre)
                               "Sorts de prêtre de Mirabelle", "pauvres"})
         EXPECT_TRUE(present(texte)) << texte;
     EXPECT_GE(canevas.nombreDePages(), 4);
-    // What the main page refreshed goes back to the character.
-    RendDonneesImpression(d, o);
-    EXPECT_FALSE(o.Ajustements[0].isEmpty());
-    EXPECT_FALSE(o.SortsDeClercParNiveau[0].isEmpty());
+    // What the print job worked out, for the character to keep.
+    EXPECT_FALSE(chiffres.Ajustements[0].isEmpty());
+    EXPECT_FALSE(chiffres.SortsDeClercParNiveau[0].isEmpty());
 
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }

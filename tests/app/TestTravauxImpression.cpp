@@ -387,12 +387,12 @@ TEST_F(TravauxImpression, UneImprimanteQuiNePeutCommencerLeDit)
 TEST_F(TravauxImpression, LaFicheImprimeeRafraichitSesValeurs)
 {
     personnage("Guerrier", {"5"});
-    ASSERT_TRUE(o().Ajustements[0].isEmpty());
-    ASSERT_TRUE(o().NotesStandard.isEmpty());
+    ASSERT_TRUE(o().DerniersChiffres.Ajustements[0].isEmpty());
+    ASSERT_TRUE(o().DerniersChiffres.NotesStandard.isEmpty());
     ASSERT_TRUE(imprime({Controle<QCheckBox>(choix(), "CheckBoxPage1")}));
-    EXPECT_EQ(o().Ajustements[0], "0");
-    EXPECT_FALSE(o().JetsDeProtection[0].isEmpty());
-    EXPECT_FALSE(o().NotesStandard.isEmpty());
+    EXPECT_EQ(o().DerniersChiffres.Ajustements[0], "0");
+    EXPECT_FALSE(o().DerniersChiffres.JetsDeProtection[0].isEmpty());
+    EXPECT_FALSE(o().DerniersChiffres.NotesStandard.isEmpty());
 }
 
 // The preview, in the order a user goes through it.
@@ -409,7 +409,7 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
         EXPECT_EQ(Controle<QWidget>(apercu(), "PaintBoxPreview")->objectName(), "PaintBoxPreview");
         EXPECT_EQ(Controle<QWidget>(apercu(), "PaintBoxPreview")->size(), QSize(755, 1250));
         EXPECT_EQ(Controle<QScrollArea>(apercu(), "ScrollBox1")->verticalScrollBar()->singleStep(), 10);
-        EXPECT_EQ(apercu()->NombreDePages, 3);
+        EXPECT_EQ(apercu()->Etat().NombreDePages, 3);
         EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page 1");
         EXPECT_FALSE(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled());
         EXPECT_TRUE(Controle<QPushButton>(apercu(), "ButtonSuivant")->isEnabled());
@@ -426,11 +426,11 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
         };
         for (const Pas& p : pas) {
             QTest::mouseClick(p.bouton, Qt::LeftButton);
-            EXPECT_EQ(apercu()->PageCourante, p.page);
+            EXPECT_EQ(apercu()->Etat().PageCourante, p.page);
             EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page " + QString::number(p.page));
             // The Tab stop that scrolls the page says which page it is.
-            EXPECT_EQ(Controle<QScrollArea>(apercu(), "ScrollBox1")->accessibleName(), apercu()->NomDeLaPage());
-            EXPECT_TRUE(apercu()->NomDeLaPage().startsWith("Page " + QString::number(p.page) + " sur 3 : "));
+            EXPECT_EQ(Controle<QScrollArea>(apercu(), "ScrollBox1")->accessibleName(), apercu()->Etat().NomDeLaPage());
+            EXPECT_TRUE(apercu()->Etat().NomDeLaPage().startsWith("Page " + QString::number(p.page) + " sur 3 : "));
             EXPECT_EQ(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled(), p.precedent) << p.page;
             EXPECT_EQ(Controle<QPushButton>(apercu(), "ButtonSuivant")->isEnabled(), p.suivant) << p.page;
         }
@@ -442,12 +442,12 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
     EXPECT_FALSE(QFile::exists(plateforme->fichierImprime()));
     EXPECT_EQ(plateforme->dialoguesImpression, 0);
     // The sheet it drew refreshed the figures of the main window.
-    EXPECT_EQ(o().Ajustements[0], "0");
-    EXPECT_FALSE(o().JetsDeProtection[0].isEmpty());
+    EXPECT_EQ(o().DerniersChiffres.Ajustements[0], "0");
+    EXPECT_FALSE(o().DerniersChiffres.JetsDeProtection[0].isEmpty());
 
     // The next opening starts again at page 1.
     avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget*) {
-        EXPECT_EQ(apercu()->PageCourante, 1);
+        EXPECT_EQ(apercu()->Etat().PageCourante, 1);
         EXPECT_EQ(apercu()->windowTitle(), "Aperçu avant Impression --- Page 1");
         EXPECT_FALSE(Controle<QPushButton>(apercu(), "ButtonPrecedent")->isEnabled());
         EXPECT_TRUE(Controle<QPushButton>(apercu(), "ButtonSuivant")->isEnabled());
@@ -473,7 +473,7 @@ TEST_F(TravauxImpression, LApercuCompteLesPagesSelonLaClasse)
         int pages = 0;
         avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
             ASSERT_EQ(d, apercu());
-            pages = apercu()->NombreDePages;
+            pages = apercu()->Etat().NombreDePages;
             apercu()->reject();
         });
         EXPECT_EQ(pages, c.pages) << c.classe << " " << c.niveaux.join("-");
@@ -590,10 +590,10 @@ TEST_F(TravauxImpression, UnLanceurDeSortsImprimeEtApercu)
             d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(o().Catalogue, niveau);
         d.SortsDeMageParNiveau = o().Fiche().sortsDeMage;
         d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
-        d.SortsDeClercParNiveau = o().SortsDeClercParNiveau;   // as the print job built them
-        ASSERT_FALSE(d.SortsDeClercParNiveau[0].isEmpty());
+        const ChiffresImprimes& chiffres = o().DerniersChiffres;   // as the print job built them
+        ASSERT_FALSE(chiffres.SortsDeClercParNiveau[0].isEmpty());
         DessineLivreDeSorts(page, d, livre);
-        DessineSortsDePretre(page, d, pretre);
+        DessineSortsDePretre(page, d, chiffres, pretre);
     }
     EXPECT_GE(livre.sauts, 1);
     EXPECT_EQ(pagesDuPdf(), 2 + 1 + livre.sauts + 1 + pretre.sauts);
@@ -606,7 +606,7 @@ TEST_F(TravauxImpression, UnLanceurDeSortsImprimeEtApercu)
     int pages = 0;
     avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget* d) {
         ASSERT_EQ(d, apercu());
-        pages = apercu()->NombreDePages;
+        pages = apercu()->Etat().NombreDePages;
         for (int n = 1; n <= pages; ++n) {
             if (n > 1)
                 QTest::mouseClick(Controle<QPushButton>(apercu(), "ButtonSuivant"), Qt::LeftButton);

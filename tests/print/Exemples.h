@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CanevasEnregistreur.h"
+#include "ChiffresImprimes.h"
 #include "DonneesImpression.h"
 #include "Fichiers.h"
 #include "Champs.h"
+#include "Pages.h"
 
 // A human fighter of level 5 with every score at 12, read against the
 // shipped data.
@@ -25,6 +27,23 @@ inline DonneesImpression donneesGuerrier()
     p.langues = QStringLiteral("Commun, Elfe");
     p.force = p.intelligence = p.sagesse = p.dexterite = p.constitution = p.charisme = p.beaute = QStringLiteral("12");
     return d;
+}
+
+// The figures of the sheet and of the priest pages, worked out from the
+// character's data folder as the print job does.
+inline ChiffresImprimes chiffresDe(const DonneesImpression& d)
+{
+    ChiffresImprimes chiffres;
+    CalculeChiffresImprimes(d.Perso, d.Spheres, {.Page1 = true, .SortsPretre = true}, d.RepertoireDonnees, chiffres);
+    return chiffres;
+}
+
+// The sheet as the print job draws it: its figures worked out, then drawn.
+inline void dessineFiche(PageDeDessin& page, const DonneesImpression& d, ChiffresImprimes& chiffres,
+                         Cible cible = Cible::Papier)
+{
+    CalculeChiffresImprimes(d.Perso, d.Spheres, {.Page1 = true}, d.RepertoireDonnees, chiffres);
+    DessineFiche(page, d, chiffres, cible);
 }
 
 // The (x, y) of the first text equal to `texte`; (-1, -1) when none is.

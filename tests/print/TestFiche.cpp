@@ -22,12 +22,13 @@ using P = std::pair<int, int>;
 struct Fiche : ::testing::Test {
     CanevasEnregistreur c;
     DonneesImpression d = donneesGuerrier();
+    ChiffresImprimes chiffres;
 
     void dessine(Cible cible = Cible::Papier)
     {
         c.traces.clear();
         PageDeDessin page(c, 755, 1250);
-        DessineFiche(page, d, cible);
+        dessineFiche(page, d, chiffres, cible);
     }
     bool trait(std::array<int, 4> t) const
     {
@@ -157,7 +158,7 @@ TEST_F(Fiche, EveryAdjustmentUnderItsAbilityFromItsSlot)
     d.Perso.constitution = "20";
     d.Perso.charisme = "15";
     dessine();
-    EXPECT_EQ(d.Ajustements[Ajustement::Poison], "Poison:20");
+    EXPECT_EQ(chiffres.Ajustements[Ajustement::Poison], "Poison:20");
 
     const struct {
         const char* legende;
@@ -273,8 +274,8 @@ TEST_F(Fiche, THACOBoxTakesTheStrengthBonusToHit)
     d.Perso.force = "18";
     d.Perso.extra = "100";
     dessine();
-    EXPECT_EQ(d.Ajustements[Ajustement::Toucher], "+3");
-    EXPECT_EQ(d.Ajustements[Ajustement::Degats], "+6");
+    EXPECT_EQ(chiffres.Ajustements[Ajustement::Toucher], "+3");
+    EXPECT_EQ(chiffres.Ajustements[Ajustement::Degats], "+6");
     EXPECT_EQ(position(c, "Bonus Force"), P(588, 733));
     // Centred between xv = 756 and V = 740: 4 to the left for two characters of 12.
     EXPECT_EQ(position(c, "+3"), P(736, 733));
@@ -321,8 +322,8 @@ TEST_F(Fiche, NotesBesideTheSavingThrows)
 {
     d.Notes = {"", "Ma note"};
     dessine();
-    ASSERT_FALSE(d.NotesStandard.isEmpty());
-    for (const QString& j : d.JetsDeProtection)
+    ASSERT_FALSE(chiffres.NotesStandard.isEmpty());
+    for (const QString& j : chiffres.JetsDeProtection)
         EXPECT_FALSE(j.isEmpty());
     EXPECT_EQ(position(c, "Notes"), P(221, 913));
     EXPECT_EQ(position(c, "Jets de protection"), P(521, 913));
@@ -345,7 +346,7 @@ TEST_F(Fiche, NotesBesideTheSavingThrows)
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(position(c, libelles[i]), P(513, 937 + 27 * i)) << i;
         const auto v = c.textes()[c.textes().indexOf(c.texte(libelles[i])) + 1];
-        EXPECT_EQ(v.texte, " " + d.JetsDeProtection[std::size_t(i)] + " ");
+        EXPECT_EQ(v.texte, " " + chiffres.JetsDeProtection[std::size_t(i)] + " ");
         EXPECT_EQ(P(v.x1, v.y1), P(828, 937 + 27 * i));
     }
 }
@@ -359,9 +360,10 @@ TEST(DessineFiche, AMissingRuleFileFailsBeforeAnythingIsDrawn)
     DossierTemporaire vide;
     DonneesImpression d = donneesGuerrier();
     d.RepertoireDonnees = vide.racine();
+    ChiffresImprimes chiffres;
     CanevasEnregistreur c;
     PageDeDessin page(c, 755, 1250);
-    EXPECT_EQ(echecDe([&] { DessineFiche(page, d); }),
+    EXPECT_EQ(echecDe([&] { dessineFiche(page, d, chiffres); }),
               "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(QDir(vide.racine()).filePath("Vardel.Aju")));
     EXPECT_TRUE(c.traces.isEmpty());
 }

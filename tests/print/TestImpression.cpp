@@ -77,11 +77,12 @@ TEST(Impression, ChosenKindsInTheirOrderWithOneNewPageBetweenKinds)
         {{true, true, true, true}, {fiche, possessions, livre, pretre}},
     };
     for (const Cas& c : cas) {
-        DonneesImpression d = clercMage();
+        const DonneesImpression d = clercMage();
+        ChiffresImprimes chiffres;
         CanevasEnregistreur canevas;
         PaginationEnregistree pagination(canevas);
         int lectures = 0;
-        ImprimePages(c.pages, d, canevas, pagination, [&] {
+        ImprimePages(c.pages, d, chiffres, canevas, pagination, [&] {
             ++lectures;
             return QSize(2000, 3000);
         });
@@ -89,7 +90,7 @@ TEST(Impression, ChosenKindsInTheirOrderWithOneNewPageBetweenKinds)
         // The size is read again before each kind.
         EXPECT_EQ(lectures, c.debuts.size()) << c.debuts.join(", ");
         // The priest lists are built just before their pages.
-        EXPECT_EQ(d.SortsDeClercParNiveau[0].isEmpty(), !c.pages.SortsPretre) << c.debuts.join(", ");
+        EXPECT_EQ(chiffres.SortsDeClercParNiveau[0].isEmpty(), !c.pages.SortsPretre) << c.debuts.join(", ");
     }
 }
 
@@ -133,7 +134,7 @@ TEST(Apercu, CountsThePagesOfTheSpellbook)
     for (const Cas& c : cas) {
         Apercu a;
         CanevasEnregistreur mesure;
-        a.Ouvre(mage(c.sorts), mesure);
+        a.Ouvre(mage(c.sorts), {}, mesure);
         EXPECT_EQ(a.PagesMage, c.pagesMage) << c.sorts;
         EXPECT_EQ(a.NombreDePages, 2 + c.pagesMage) << c.sorts;
         EXPECT_FALSE(a.Comptage);
@@ -150,15 +151,15 @@ TEST(Apercu, NoSpellPagesForAFighterAndTheChanceTakenAtOpening)
     DonneesImpression d = donneesGuerrier();
     d.ChanceApprentissage = 0;
     d.Perso.intelligence = "17";
-    a.Ouvre(d, mesure);
+    a.Ouvre(d, {}, mesure);
     EXPECT_EQ(a.NombreDePages, 2);
     EXPECT_EQ(a.PagesMage, 0);
     EXPECT_EQ(a.PageCourante, 1);
     EXPECT_EQ(a.ChanceApprentissage, ChanceApprendreSort(17));
     EXPECT_EQ(a.Donnees.ChanceApprentissage, ChanceApprendreSort(17));
-    // Opening drew the sheet once: its figures are refreshed.
-    EXPECT_FALSE(a.Donnees.Ajustements[0].isEmpty());
-    EXPECT_FALSE(a.Donnees.JetsDeProtection[0].isEmpty());
+    // Opening worked out the sheet's figures.
+    EXPECT_FALSE(a.Chiffres.Ajustements[0].isEmpty());
+    EXPECT_FALSE(a.Chiffres.JetsDeProtection[0].isEmpty());
     EXPECT_EQ(a.Titre(), "Aperçu avant Impression --- Page 1");
 }
 
@@ -182,7 +183,7 @@ TEST(Apercu, EachSpellbookPageShowsItsOwnRowsAndStopsAtItsEnd)
 {
     Apercu a;
     CanevasEnregistreur mesure;
-    a.Ouvre(mage(70), mesure);
+    a.Ouvre(mage(70), {}, mesure);
     ASSERT_EQ(a.PagesMage, 3);
     struct Cas {
         int page;
@@ -256,7 +257,7 @@ TEST(Apercu, EachPageOfABigBookIsThePageOfTheWholeBookDrawn)
 {
     Apercu a;
     CanevasEnregistreur mesure;
-    a.Ouvre(grandLivre(), mesure);
+    a.Ouvre(grandLivre(), {}, mesure);
 
     // The whole book drawn at once on the paint box's size, every break kept.
     CanevasEnregistreur livre;
@@ -289,14 +290,14 @@ TEST(Apercu, PriestPagesFollowTheSpellbook)
     d.Spheres = ChoixStandard();
     Apercu a;
     CanevasEnregistreur mesure;
-    a.Ouvre(d, mesure);
-    ASSERT_FALSE(a.Donnees.SortsDeClercParNiveau[0].isEmpty());
+    a.Ouvre(d, {}, mesure);
+    ASSERT_FALSE(a.Chiffres.SortsDeClercParNiveau[0].isEmpty());
 
     // The priest pages the preview counts are those their drawing makes.
     CanevasEnregistreur seul;
     PaginationEnregistree sauts(seul);
     PageDeDessin page(seul, LargeurApercu, HauteurApercu);
-    DessineSortsDePretre(page, a.Donnees, sauts);
+    DessineSortsDePretre(page, a.Donnees, a.Chiffres, sauts);
     EXPECT_EQ(a.PagesMage, 2);
     EXPECT_EQ(a.NombreDePages, 2 + 2 + 1 + sauts.sauts);
     ASSERT_GE(sauts.sauts, 1);

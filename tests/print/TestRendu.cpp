@@ -57,8 +57,6 @@ DonneesImpression lanceurDeSorts()
         if (d.SortsDeMage[std::size_t(niveau)].size() % 7 != 0)
             d.SortsDeMageParNiveau[std::size_t(niveau)].append(Champ1(l) + "&" + QString::number((7 + 13 * i++) % 100));
     }
-    ConstruitSortsDePretre(p, d.Spheres, ListeTexte::charge(d.FichierDonnees("sorts2.dat")),
-                           ListeTexte::charge(d.FichierDonnees("Clercs5.dat")), d.SortsDeClercParNiveau);
     return d;
 }
 
@@ -82,8 +80,9 @@ QString sortie(QTemporaryDir& temporaire, const QString& nom)
 
 TEST(Rendu, EveryKindOnOneA4DocumentBreaksIntoItsPages)
 {
-    DonneesImpression d = lanceurDeSorts();
-    ASSERT_FALSE(d.SortsDeClercParNiveau[0].isEmpty());
+    const DonneesImpression d = lanceurDeSorts();
+    const ChiffresImprimes chiffres = chiffresDe(d);
+    ASSERT_FALSE(chiffres.SortsDeClercParNiveau[0].isEmpty());
     QTemporaryDir temporaire;
     const QString fichier = sortie(temporaire, "fiche.pdf");
     int sauts = 0;
@@ -100,7 +99,7 @@ TEST(Rendu, EveryKindOnOneA4DocumentBreaksIntoItsPages)
         Comptage comptage(document);
         {
             PageDeDessin page(canevas, pdf.width(), pdf.height());
-            DessineFiche(page, d);
+            DessineFiche(page, d, chiffres);
         }
         pdf.newPage();
         {
@@ -115,7 +114,7 @@ TEST(Rendu, EveryKindOnOneA4DocumentBreaksIntoItsPages)
         pdf.newPage();
         {
             PageDeDessin page(canevas, pdf.width(), pdf.height());
-            EXPECT_TRUE(DessineSortsDePretre(page, d, comptage));
+            EXPECT_TRUE(DessineSortsDePretre(page, d, chiffres, comptage));
         }
         sauts = comptage.sauts;
     }
@@ -129,6 +128,8 @@ TEST(Rendu, EveryKindOnOneA4DocumentBreaksIntoItsPages)
 TEST(Rendu, PreviewPagesOnTheirPaintBoxSize)
 {
     DonneesImpression d = lanceurDeSorts();
+    // The priest lists of the caster, drawn for the thief.
+    ChiffresImprimes chiffres = chiffresDe(d);
     d.Perso.classe = "Guerrier-Voleur";
     d.Perso.niveaux = {"7", "7", ""};
     d.TalentsVoleur = {35, 40, 25, 30, 25, 20, 90, 10};
@@ -142,7 +143,7 @@ TEST(Rendu, PreviewPagesOnTheirPaintBoxSize)
             PageDeDessin page(canevas, 755, 1250);
             CanevasEnregistreur poubelle;
             if (n == 1)
-                DessineFiche(page, d, Cible::Apercu);
+                dessineFiche(page, d, chiffres, Cible::Apercu);
             else if (n == 2)
                 DessinePossessions(page, d);
             else if (n == 3) {
@@ -151,7 +152,7 @@ TEST(Rendu, PreviewPagesOnTheirPaintBoxSize)
                 DessineLivreDeSorts(page, d, arret, Cible::Apercu);
             } else {
                 PaginationEnregistree arret(poubelle, 0);
-                DessineSortsDePretre(page, d, arret);
+                DessineSortsDePretre(page, d, chiffres, arret);
             }
         }
         // Every page is cleared white before anything else.

@@ -15,13 +15,14 @@ using P = std::pair<int, int>;
 struct Pretre : ::testing::Test {
     CanevasEnregistreur c;
     DonneesImpression d = donneesGuerrier();
+    ChiffresImprimes chiffres;
     Pretre() { d.Perso.nom = "Tuck"; }
     bool dessine(int H)
     {
         c.traces.clear();
         PageDeDessin page(c, 1830, H);
         PaginationEnregistree pagination(c);
-        return DessineSortsDePretre(page, d, pagination);
+        return DessineSortsDePretre(page, d, chiffres, pagination);
     }
     Traits traits() const
     {
@@ -54,7 +55,7 @@ TEST_F(Pretre, EmptyListsLeaveTheTitleOnACleanPage)
 
 TEST_F(Pretre, ARowEndingExactlyAtHFitsOneMorePixelBreaks)
 {
-    d.SortsDeClercParNiveau[0] = {benir.join('&'), soins.join('&')};
+    chiffres.SortsDeClercParNiveau[0] = {benir.join('&'), soins.join('&')};
     // The second row ends at 162 = H: it fits; the level then ends at 178,
     // below the page, and a page with the title alone follows.
     EXPECT_TRUE(dessine(162));
@@ -85,8 +86,8 @@ TEST_F(Pretre, LevelsInOrderAndALongNameMakesTheRowTaller)
 {
     // 60 characters in 10..402: two lines; the other cells stay on the first.
     const QString nom = "Un nom de sort de prêtre bien trop long pour sa seule colonne";
-    d.SortsDeClercParNiveau[2] = {nom + "&1&2&3&4&V"};
-    d.SortsDeClercParNiveau[0] = {soins.join('&')};
+    chiffres.SortsDeClercParNiveau[2] = {nom + "&1&2&3&4&V"};
+    chiffres.SortsDeClercParNiveau[0] = {soins.join('&')};
     EXPECT_TRUE(dessine(2000));
     QStringList titres;
     for (const auto& t : c.textes())
