@@ -1,5 +1,6 @@
 #include "Fenetres.h"
 
+#include "CatalogueOuvert.h"
 #include "Commandes.h"
 #include "DonneesDeDepart.h"
 #include "PersonnageOuvert.h"
@@ -85,7 +86,7 @@ TFormSortsDeMage& Fenetres::FormSortsDeMage() const
         auto* d = new TFormSortsDeMage(PersoForm);
         const Fenetres f = *this;
         d->RelieDialogues([f] { return &f.FormPourcentage(); }, [f] { return &f.FormNouveauSortDeMage(); });
-        d->FixeEtat(Ouvert->Catalogue);
+        RelieAuCatalogue(*d, *Catalogue);
         return d;
     });
 }
@@ -142,13 +143,15 @@ Fenetres CreeFenetres(TPersoForm& persoForm)
     f.dialogues_ = std::make_shared<Fenetres::Dialogues>();
     f.Ouvert = std::make_shared<PersonnageOuvert>();
     PersonnageOuvert& ouvert = *f.Ouvert;
+    // A child of the character, held with it.
+    f.Catalogue = std::shared_ptr<CatalogueOuvert>(f.Ouvert, new CatalogueOuvert(ouvert));
     ouvert.RepertoireDonnees = persoForm.RepertoireDonnees();
     // The lists of the choice dialogs, then the spell catalogue, as the
     // dialogs read them at start, each failure in its box.
     DonneesDeDepart lu = LitDonneesDeDepart(ouvert.RepertoireDonnees, QCoreApplication::applicationDirPath());
     ouvert.Competences = std::move(lu.competences);
     ouvert.Armes = std::move(lu.armes);
-    ouvert.Catalogue = std::move(lu.catalogue);
+    f.Catalogue->Fixe(lu.catalogue);
     if (lu.exigences)
         ouvert.Regles = std::make_shared<const Exigences>(std::move(*lu.exigences));
     ouvert.EchecRegles = std::move(lu.echecExigences);

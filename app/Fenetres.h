@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CatalogueOuvert;
 struct PersonnageOuvert;
 
 class TFormArmes;
@@ -32,6 +33,8 @@ public:
     TPersoForm* PersoForm = nullptr;
     // The open character, held here for the whole run.
     std::shared_ptr<PersonnageOuvert> Ouvert;
+    // The open spell catalogue, beside it.
+    std::shared_ptr<CatalogueOuvert> Catalogue;
 
     TFormPreview& FormPreview() const;
     TFormNWP& FormNWP() const;

@@ -1,5 +1,6 @@
 #include "TravauxImpression.h"
 
+#include "CatalogueOuvert.h"
 #include "CommandesFichier.h"
 #include "Echec.h"
 #include "Fenetres.h"
@@ -35,7 +36,7 @@ DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert)
     d.NotesStandard = ouvert.NotesStandard;
     d.Notes = fiche.notes;
     for (int niveau = 1; niveau <= NombreNiveauxSorts; ++niveau)
-        d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(ouvert.Catalogue, niveau);
+        d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarquesDe(ouvert, niveau);
     d.SortsDeMageParNiveau = fiche.sortsDeMage;
     d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
     d.SortsDeClercParNiveau = ouvert.SortsDeClercParNiveau;
