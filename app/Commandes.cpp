@@ -1,5 +1,6 @@
 #include "Commandes.h"
 
+#include "CatalogueOuvert.h"
 #include "CommandesChoix.h"
 #include "CommandesFichier.h"
 #include "Competences.h"
@@ -73,16 +74,16 @@ void TravailSpheres(const Fenetres& f)
 void TravailSortsDeMage(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
+    CatalogueOuvert& catalogue = *f.Catalogue;
     using Sorts = TFormSortsDeMage::SortsParNiveau;
-    ouvert.SuitLesSorts();
+    catalogue.SuitLesSorts();
     ChoixDansLeDialogue<Sorts>(
         ouvert, QStringLiteral("les sorts de mage"), [](EtatPersonnage& e, const Sorts& s) { e.fiche.sortsDeMage = s; },
         [&](const SuiviDuChoix<Sorts>& suivi) {
-            TFormSortsDeMage::Choix choix = f.FormSortsDeMage().Choisit(
-                ouvert.Fiche().sortsDeMage, ouvert.Fiche().personnage.intelligence, ouvert.Catalogue, suivi);
-            ouvert.Catalogue = std::move(choix.catalogue);
-            ouvert.SortsDesMarques = choix.sorts;
-            return choix.sorts;
+            const Sorts sorts = f.FormSortsDeMage().Choisit(
+                ouvert.Fiche().sortsDeMage, ouvert.Fiche().personnage.intelligence, catalogue.Etat(), suivi);
+            catalogue.MarquesFaitesPour(sorts);
+            return sorts;
         });
 }
 
@@ -210,7 +211,6 @@ void BrancheCommandes(const Fenetres& f)
     QObject::connect(ouvert.get(), &PersonnageOuvert::Changement, &persoForm, [f, ouvert, &persoForm] {
         if (persoForm.personnage() != ouvert->Fiche().personnage)
             persoForm.FixePersonnage(ouvert->Fiche().personnage);
-        ouvert->SuitLesSorts();
         persoForm.FixeTitre(ouvert->Fichier(), ouvert->Modifie());
         MontreEtatDesRegles(f);
     });

@@ -6,7 +6,7 @@
 #include "NomsProposes.h"
 #include "PersonnagesRecents.h"
 #include "Niveaux.h"
-#include "UnitFormSortsDeMage.h"
+#include "CatalogueOuvert.h"
 #include "TableDesCommandes.h"
 #include "UnitPerso.h"
 
@@ -147,12 +147,8 @@ bool EstFichierDeSorts(const QString& nom)
 
 void OuvreFichierSortsDonne(const Fenetres& f, const QString& nom)
 {
-    PersonnageOuvert& ouvert = *f.Ouvert;
-    ouvert.SuitLesSorts();
-    bool lu = false;
-    std::tie(ouvert.Catalogue, lu) =
-        f.FormSortsDeMage().OuvreFichierSorts(ouvert.Fiche().sortsDeMage, ouvert.Catalogue, nom);
-    if (lu)
+    f.Catalogue->SuitLesSorts();
+    if (f.Catalogue->OuvreFichier(nom, f.Ouvert->Fiche().sortsDeMage))
         f.Commandes->Lance(TPersoForm::Commande::SortsDeMage);
 }
 

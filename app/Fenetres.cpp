@@ -1,5 +1,6 @@
 #include "Fenetres.h"
 
+#include "CatalogueOuvert.h"
 #include "DonneesDeDepart.h"
 #include "NomsProposes.h"
 #include "PersonnageOuvert.h"
@@ -87,7 +88,7 @@ TFormSortsDeMage& Fenetres::FormSortsDeMage() const
         auto* d = new TFormSortsDeMage(PersoForm);
         const Fenetres f = *this;
         d->RelieDialogues([f] { return &f.FormPourcentage(); }, [f] { return &f.FormNouveauSortDeMage(); });
-        d->FixeEtat(Ouvert->Catalogue);
+        RelieAuCatalogue(*d, *Catalogue);
         return d;
     });
 }
@@ -144,6 +145,8 @@ Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees)
     f.dialogues_ = std::make_shared<Fenetres::Dialogues>();
     f.Ouvert = std::make_shared<PersonnageOuvert>();
     PersonnageOuvert& ouvert = *f.Ouvert;
+    // A child of the character, held with it.
+    f.Catalogue = std::shared_ptr<CatalogueOuvert>(f.Ouvert, new CatalogueOuvert(ouvert));
     ouvert.RepertoireDonnees = repertoireDonnees;
     // The lists of the choice dialogs, then the spell catalogue, as the
     // dialogs read them at start, each failure in its box.
@@ -152,7 +155,7 @@ Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees)
     f.Donnees = lu;
     ouvert.Competences = lu->competences;
     ouvert.Armes = lu->armes;
-    ouvert.Catalogue = lu->catalogue;
+    f.Catalogue->Fixe(lu->catalogue);
     f.Noms = std::make_shared<NomsProposes>();
     FichePersonnage depart;
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")

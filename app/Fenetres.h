@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class CatalogueOuvert;
 class PersonnageOuvert;
 class PersonnagesRecents;
 struct DonneesDeDepart;
@@ -46,6 +47,8 @@ public:
     std::shared_ptr<PersonnagesRecents> Recents;
     // The commands of the main window and their work (BrancheCommandes).
     std::shared_ptr<TableDesCommandes> Commandes;
+    // The open spell catalogue, beside it.
+    std::shared_ptr<CatalogueOuvert> Catalogue;
 
     TFormPreview& FormPreview() const;
     TFormNWP& FormNWP() const;

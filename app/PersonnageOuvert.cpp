@@ -252,14 +252,6 @@ void PersonnageOuvert::remet(const Tout& tout)
     Q_EMIT Changement();
 }
 
-void PersonnageOuvert::SuitLesSorts()
-{
-    if (SortsDesMarques == etat_.fiche.sortsDeMage)
-        return;
-    Catalogue.marques = MarqueSortsDuPersonnage(Catalogue.catalogue, etat_.fiche.sortsDeMage);
-    SortsDesMarques = etat_.fiche.sortsDeMage;
-}
-
 QString PersonnageOuvert::FichierDonnees(const QString& nom) const
 {
     return QDir(RepertoireDonnees).filePath(nom);

@@ -126,14 +126,6 @@ public:
     // What the choice windows read from their data files, once, at start.
     ListesCompetences Competences;
     QStringList Armes;
-    // The spell catalogue with its marks, and the character's spells the
-    // marks were last made for: when the spells change otherwise than by
-    // the spell window (an undo, another character), the marks are made
-    // again from them.
-    EtatCatalogue Catalogue;
-    std::array<QStringList, NombreNiveauxSorts> SortsDesMarques;
-    void SuitLesSorts();
-
     // The budgets as the proficiency and weapon commands (and a file opened)
     // last computed them: the points left are counted against them.
     BudgetCompetences BudgetNWP;

@@ -1,5 +1,6 @@
 #include "TravauxImpression.h"
 
+#include "CatalogueOuvert.h"
 #include "CommandesFichier.h"
 #include "Echec.h"
 #include "Fenetres.h"
@@ -34,7 +35,7 @@ DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert)
     d.Spheres = fiche.spheres;
     d.Notes = fiche.notes;
     for (int niveau = 1; niveau <= NombreNiveauxSorts; ++niveau)
-        d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(ouvert.Catalogue, niveau);
+        d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarquesDe(ouvert, niveau);
     d.SortsDeMageParNiveau = fiche.sortsDeMage;
     d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
     return d;

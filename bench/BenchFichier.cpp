@@ -1,6 +1,7 @@
 // Speed of the character file: saving and opening a well-filled character
 // (40 proficiencies, 15 weapons, 100 spells) through the commands, the file
 // dialogs answered at once.
+#include "CatalogueOuvert.h"
 #include "Champs.h"
 #include "Commandes.h"
 #include "Controles.h"
@@ -84,7 +85,7 @@ struct Programme {
         // 100 spells over the nine levels, names of the catalogue.
         for (int k = 0; k < 100; ++k) {
             const int n = 1 + k % NombreNiveauxSorts;
-            const QStringList& sorts = o.Catalogue.catalogue[static_cast<std::size_t>(n - 1)];
+            const QStringList& sorts = f.Catalogue->Etat().catalogue[static_cast<std::size_t>(n - 1)];
             const QString nom = sorts.isEmpty() ? QStringLiteral("Sort %1").arg(k)
                                                 : Champ1(sorts[(k / NombreNiveauxSorts) % sorts.size()]);
             fiche.sortsDeMage[static_cast<std::size_t>(n - 1)].append(nom + QStringLiteral("&40"));
@@ -126,7 +127,13 @@ void OuvertureSortsInconnus(benchmark::State& etat)
 {
     TPersoForm& persoForm = programme->persoForm;
     PersonnageOuvert& o = *programme->f.Ouvert;
-    const CatalogueSorts avant = o.Catalogue.catalogue;
+    CatalogueOuvert& catalogue = *programme->f.Catalogue;
+    const CatalogueSorts avant = catalogue.Etat().catalogue;
+    auto remet = [&] {
+        EtatCatalogue e = catalogue.Etat();
+        e.catalogue = avant;
+        catalogue.Fixe(e);
+    };
     const QStringList sorts = o.Fiche().sortsDeMage[0];
     o.Change(QStringLiteral("mesure"), [&](EtatPersonnage& e) {
         for (qint64 i = 0; i < etat.range(0); ++i)
@@ -135,14 +142,14 @@ void OuvertureSortsInconnus(benchmark::State& etat)
     Controle<QAction>(persoForm, "Sauver1")->trigger();
     for (auto _ : etat) {
         etat.PauseTiming();
-        o.Catalogue.catalogue = avant;
+        remet();
         etat.ResumeTiming();
         Controle<QAction>(persoForm, "Ouvrir1")->trigger();
-        if (o.Modifie() || o.Catalogue.marques[0].size() < etat.range(0))
+        if (o.Modifie() || catalogue.Etat().marques[0].size() < etat.range(0))
             etat.SkipWithError("l'ouverture a échoué");
     }
     etat.SetComplexityN(etat.range(0));
-    o.Catalogue.catalogue = avant;
+    remet();
     o.Change(QStringLiteral("mesure"), [&sorts](EtatPersonnage& e) { e.fiche.sortsDeMage[0] = sorts; });
 }
 

@@ -126,7 +126,7 @@ void BM_CatalogueDessine(benchmark::State& etat)
     EtatCatalogue catalogue;
     catalogue.catalogue = d.SortsDeMage;
     catalogue.pourcent = true;
-    form.FixeEtat(catalogue);
+    form.MontreCatalogue(catalogue);
     Controle<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
     form.show();
     QApplication::processEvents();

@@ -49,7 +49,7 @@ void OuvertureDuCatalogue(benchmark::State& etat)
     for (auto _ : etat) {
         TFormSortsDeMage form;
         form.FixeIntelligence(intelligence);
-        form.FixeEtat(catalogue());
+        form.MontreCatalogue(catalogue());
         const int n = plusGrandNiveau(form);
         Controle<QTabWidget>(form, "PageControl1")->setCurrentIndex(n - 1);
         form.show();
@@ -66,7 +66,7 @@ void ActionSurUnSort(benchmark::State& etat)
 {
     TFormSortsDeMage form;
     form.FixeIntelligence(intelligence);
-    form.FixeEtat(catalogue());
+    form.MontreCatalogue(catalogue());
     TFormPourcentage pourcentage(&form);
     TFormNouveauSortDeMage nouveau(&form);
     form.RelieDialogues([&] { return &pourcentage; }, [&] { return &nouveau; });

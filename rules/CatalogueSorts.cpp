@@ -162,3 +162,33 @@ QString PourcentagePropose(const QStringList& sortsDuNiveau, const QString& nom,
     const int k = IndexSortDeMage(sortsDuNiveau, nom);
     return vientDEtreChoisi || k < 0 ? QString() : ChampsDepuis2(sortsDuNiveau[k]);
 }
+
+ChoixDuSort DecideChoixDuSort(const QStringList& sortsDuNiveau, const QString& enregistrement,
+                              ReponsePourcentage reponse, const QString& pourcentage,
+                              const std::optional<DetailsSort>& detailsChanges,
+                              const std::function<bool(const QString& question)>& confirme)
+{
+    const QString nom = Champ1(enregistrement);
+    ChoixDuSort choix;
+    choix.sortsDuNiveau = sortsDuNiveau;
+    if (reponse == ReponsePourcentage::Valide) {
+        if (!PourcentageAccepte(pourcentage)) {
+            choix.erreur = QStringLiteral("Vous devez entrer un pourcentage entre 1 et 100 !!");
+        } else {
+            if (detailsChanges
+                && confirme(QStringLiteral("Attention, vous avez modifié les caractéristiques du sort ") + nom
+                            + QStringLiteral(", Voulez-vous conserver ces modifications ?"))) {
+                choix.enregistrement = EnregistrementSort(nom, *detailsChanges);
+                choix.catalogueModifie = true;
+            }
+            FixePourcentage(choix.sortsDuNiveau, nom, pourcentage);
+        }
+    } else if (reponse == ReponsePourcentage::Efface) {
+        if (confirme(QStringLiteral("Effacer le sort ") + nom + QStringLiteral(" ?"))) {
+            choix.efface = true;
+            choix.catalogueModifie = true;
+        }
+    }
+    choix.marque = !choix.efface && IndexSortDeMage(choix.sortsDuNiveau, nom) != -1;
+    return choix;
+}

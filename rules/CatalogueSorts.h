@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 
 // The catalogue of known mage spells and the character's choice among them,
 // as values.
@@ -108,3 +110,31 @@ QString PourcentagePropose(const QStringList& sortsDuNiveau, const QString& nom,
 // non-empty percentage appends "nom&pourcentage". The percentage must be
 // accepted (PourcentageAccepte) before.
 void FixePourcentage(QStringList& sortsDuNiveau, const QString& nom, const QString& pourcentage);
+
+// How the percentage dialog was left when a catalogue spell is acted upon
+// (with "Pourcentage" unticked it is not shown, and counts as Valide).
+enum class ReponsePourcentage { Valide, Efface, Abandon };
+
+// What acting on the catalogue record `enregistrement` of one level does,
+// once the percentage dialog is left with `reponse`, `pourcentage` typed and
+// the details as they stand when the user changed them (none: untouched).
+// Valide with a percentage refused: the error box, nothing else. Valide
+// otherwise: changed details are kept when the user confirms it, then the
+// percentage goes to the character's entries (FixePourcentage). Efface:
+// the record leaves the catalogue when the user confirms it; the character
+// keeps the spell. `confirme` asks the user a warning with "&Oui" and
+// "&Non", true for "&Oui". Only the record acted upon follows the
+// character's entries with its mark.
+struct ChoixDuSort {
+    QStringList sortsDuNiveau;               // the character's entries of the level afterwards
+    std::optional<QString> enregistrement;   // the record's new text, details kept
+    bool efface = false;                     // the record leaves the catalogue
+    bool marque = false;                     // the record's mark afterwards (unless erased)
+    bool catalogueModifie = false;
+    QString erreur;                          // the error box, when the percentage is refused (else empty)
+    bool operator==(const ChoixDuSort&) const = default;
+};
+ChoixDuSort DecideChoixDuSort(const QStringList& sortsDuNiveau, const QString& enregistrement,
+                              ReponsePourcentage reponse, const QString& pourcentage,
+                              const std::optional<DetailsSort>& detailsChanges,
+                              const std::function<bool(const QString& question)>& confirme);

@@ -1,5 +1,7 @@
 #include "Tirage.h"
 
+#include "Exigences.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -240,4 +242,155 @@ void AppliqueTirage(const Tirage& t, Personnage& p)
         p.race = *t.race;
     if (t.classe)
         p.classe = *t.classe;
+}
+
+EtatDuTirage NouveauTirage(MethodeTirage methode, const std::function<int(int)>& lance, const QString& raceDeLaFeuille,
+                           const QString& classeDeLaFeuille)
+{
+    EtatDuTirage etat;
+    etat.jets = LanceMethode(methode, lance);
+    etat.destinations = DestinationsDansLOrdre(etat.jets);
+    etat.raceDeLaFeuille = raceDeLaFeuille;
+    etat.classeDeLaFeuille = classeDeLaFeuille;
+    return etat;
+}
+
+EtatDuTirage AvecValeurDonnee(EtatDuTirage etat, int caracteristique, std::optional<int> valeur)
+{
+    const qsizetype avant = etat.destinations.indexOf(caracteristique);
+    if (avant >= 0)
+        etat.destinations[avant] = -1;
+    if (valeur) {
+        const QList<int> valeurs = etat.jets.Valeurs();
+        for (qsizetype i = 0; i < valeurs.size() && i < etat.destinations.size(); ++i)
+            if (etat.destinations[i] == -1 && valeurs[i] == *valeur) {
+                etat.destinations[i] = caracteristique;
+                break;
+            }
+    }
+    return etat;
+}
+
+EtatDuTirage AvecDeDonne(EtatDuTirage etat, qsizetype de, int caracteristique)
+{
+    if (PeutRecevoir(etat.jets, etat.destinations, de, caracteristique) && de >= 0 && de < etat.destinations.size())
+        etat.destinations[de] = caracteristique;
+    return etat;
+}
+
+EtatDuTirage AvecRaceVoulue(EtatDuTirage etat, const QString& race)
+{
+    etat.raceVoulue = race;
+    return etat;
+}
+
+EtatDuTirage AvecClasseVoulue(EtatDuTirage etat, const QString& classe)
+{
+    etat.classeVoulue = classe;
+    return etat;
+}
+
+QList<int> ValeursOffertes(const EtatDuTirage& etat, int caracteristique)
+{
+    const QList<int> valeurs = etat.jets.Valeurs();
+    QList<int> offertes;
+    for (qsizetype i = 0; i < valeurs.size() && i < etat.destinations.size(); ++i) {
+        const int d = etat.destinations[i];
+        if ((d == -1 || d == caracteristique) && !offertes.contains(valeurs[i]))
+            offertes.append(valeurs[i]);
+    }
+    std::sort(offertes.begin(), offertes.end(), std::greater<>());
+    return offertes;
+}
+
+std::optional<int> ValeurTenue(const EtatDuTirage& etat, int caracteristique)
+{
+    const qsizetype tenue = etat.destinations.indexOf(caracteristique);
+    const QList<int> valeurs = etat.jets.Valeurs();
+    if (tenue < 0 || tenue >= valeurs.size())
+        return std::nullopt;
+    return valeurs[tenue];
+}
+
+QList<int> CaracteristiquesOffertes(const EtatDuTirage& etat, qsizetype de)
+{
+    QList<int> offertes;
+    for (int c = 0; c < NombreCaracteristiques; ++c)
+        if (PeutRecevoir(etat.jets, etat.destinations, de, c))
+            offertes.append(c);
+    return offertes;
+}
+
+RacesEtClassesOffertes OffreRacesEtClasses(const Exigences* e, const EtatDuTirage& etat)
+{
+    RacesEtClassesOffertes offre;
+    const std::optional<Scores> tires = ScoresComplets(etat.jets, etat.destinations);
+    offre.possible = e && tires;
+    if (!offre.possible)
+        return offre;
+    offre.races = RacesPermises(*e, *tires);
+    const QString race = etat.raceVoulue.value_or(etat.raceDeLaFeuille);
+    if (offre.races.contains(race))
+        offre.race = race;
+    const QString effective = RaceEffective(etat, offre);
+    if (effective.isEmpty() || !offre.races.contains(effective))
+        return offre;
+    offre.classes = ClassesPermises(*e, effective, ScoresAjustes(*e, effective, *tires));
+    const QString classe = etat.classeVoulue.value_or(etat.classeDeLaFeuille);
+    if (offre.classes.contains(classe))
+        offre.classe = classe;
+    return offre;
+}
+
+QString RaceEffective(const EtatDuTirage& etat, const RacesEtClassesOffertes& offre)
+{
+    return offre.race.isEmpty() ? etat.raceDeLaFeuille : offre.race;
+}
+
+QString ClasseEffective(const EtatDuTirage& etat, const RacesEtClassesOffertes& offre)
+{
+    return offre.classe.isEmpty() ? etat.classeDeLaFeuille : offre.classe;
+}
+
+std::optional<DecisionDuTirage> DecisionDe(const Exigences* e, const EtatDuTirage& etat)
+{
+    const std::optional<Scores> tires = ScoresComplets(etat.jets, etat.destinations);
+    if (!tires)
+        return std::nullopt;
+    const RacesEtClassesOffertes offre = OffreRacesEtClasses(e, etat);
+    return DecideTirage(e, *tires, {RaceEffective(etat, offre), ClasseEffective(etat, offre), offre.race.isEmpty()});
+}
+
+EtatDuTirage AvecPourcentageSiBesoin(EtatDuTirage etat, const Exigences* e, const std::function<int(int)>& lance)
+{
+    const std::optional<DecisionDuTirage> decision = DecisionDe(e, etat);
+    if (decision && decision->forceExceptionnelle && !etat.pourcentage)
+        etat.pourcentage = LancePourcentage(lance);
+    return etat;
+}
+
+std::optional<int> PourcentageRetenu(const EtatDuTirage& etat, const std::optional<DecisionDuTirage>& decision)
+{
+    if (!decision || !decision->forceExceptionnelle)
+        return std::nullopt;
+    return etat.pourcentage;
+}
+
+std::optional<Tirage> TirageApplique(const Exigences* e, const EtatDuTirage& etat)
+{
+    const std::optional<DecisionDuTirage> decision = DecisionDe(e, etat);
+    if (!decision || !decision->refus.isEmpty())
+        return std::nullopt;
+    const std::optional<int> pourcentage = PourcentageRetenu(etat, decision);
+    const Scores& s = decision->ajustes;
+    const auto texte = [](int score) { return QString::number(score); };
+    Tirage t{texte(s[Force]), texte(s[Dexterite]), texte(s[Constitution]), texte(s[Intelligence]),
+             texte(s[Sagesse]), texte(s[Charisme]), texte(etat.jets.beaute.Total()),
+             pourcentage ? QString::number(*pourcentage) : QString(), std::nullopt, std::nullopt};
+    const RacesEtClassesOffertes offre = OffreRacesEtClasses(e, etat);
+    if (!offre.race.isEmpty())
+        t.race = offre.race;
+    if (!offre.classe.isEmpty())
+        t.classe = offre.classe;
+    return t;
 }

@@ -108,3 +108,73 @@ struct Tirage {
 // The sheet after the roll: its seven scores, its Extra, and its race and
 // class when the roll chose them.
 void AppliqueTirage(const Tirage& tirage, Personnage& p);
+
+// The roll as the dialog holds it, from the roll to what is applied.
+// Everything the dialog shows and gives back follows from this one value
+// and the requirements (`e` null: the file could not be read).
+struct Exigences;
+struct DecisionDuTirage;
+
+struct EtatDuTirage {
+    JetsDeMethode jets;
+    QList<int> destinations;                           // see DestinationsDansLOrdre
+    std::optional<int> pourcentage;                    // rolled once per roll, when first needed
+    std::optional<QString> raceVoulue, classeVoulue;   // the player's pick ("" for none)
+    QString raceDeLaFeuille, classeDeLaFeuille;
+};
+
+// A new roll with the method for the sheet's race and class: the values
+// in order (I, II) or not given yet, no pick, no percentage.
+EtatDuTirage NouveauTirage(MethodeTirage methode, const std::function<int(int)>& lance, const QString& raceDeLaFeuille,
+                           const QString& classeDeLaFeuille);
+
+// Methods III to V: ability `caracteristique` takes the first free value
+// equal to `valeur` (none: it gives back the one it held, which is free
+// again).
+EtatDuTirage AvecValeurDonnee(EtatDuTirage etat, int caracteristique, std::optional<int> valeur);
+// Method VI: die `de` goes to `caracteristique` (-1: to none) when it may
+// (PeutRecevoir); else nothing changes.
+EtatDuTirage AvecDeDonne(EtatDuTirage etat, qsizetype de, int caracteristique);
+// The player's pick of a race or a class ("" for none).
+EtatDuTirage AvecRaceVoulue(EtatDuTirage etat, const QString& race);
+EtatDuTirage AvecClasseVoulue(EtatDuTirage etat, const QString& classe);
+
+// Methods III to V: the values ability `caracteristique` may take (the
+// ones still free and its own), each once, the highest first; and the one
+// it holds.
+QList<int> ValeursOffertes(const EtatDuTirage& etat, int caracteristique);
+std::optional<int> ValeurTenue(const EtatDuTirage& etat, int caracteristique);
+// Method VI: the abilities die `de` may go to, in ability order.
+QList<int> CaracteristiquesOffertes(const EtatDuTirage& etat, qsizetype de);
+
+// The races and classes offered once the scores are complete and the
+// requirements read (`possible`), and the ones shown as picked ("" for
+// none): the player's pick while allowed, else the sheet's while allowed.
+// The classes are those of the race the roll works with, when the scores
+// allow that race.
+struct RacesEtClassesOffertes {
+    bool possible = false;
+    QStringList races, classes;
+    QString race, classe;
+    bool operator==(const RacesEtClassesOffertes&) const = default;
+};
+RacesEtClassesOffertes OffreRacesEtClasses(const Exigences* e, const EtatDuTirage& etat);
+
+// The race and class the roll works with: the one shown as picked, else
+// the sheet's.
+QString RaceEffective(const EtatDuTirage& etat, const RacesEtClassesOffertes& offre);
+QString ClasseEffective(const EtatDuTirage& etat, const RacesEtClassesOffertes& offre);
+
+// What the rules make of the roll, once every value is given.
+std::optional<DecisionDuTirage> DecisionDe(const Exigences* e, const EtatDuTirage& etat);
+// The roll with its percentage of exceptional strength rolled, the first
+// time the scores, the race and the class call for it (kept until the
+// next roll).
+EtatDuTirage AvecPourcentageSiBesoin(EtatDuTirage etat, const Exigences* e, const std::function<int(int)>& lance);
+// The percentage the roll shows and applies: the one rolled, while the
+// decision calls for it.
+std::optional<int> PourcentageRetenu(const EtatDuTirage& etat, const std::optional<DecisionDuTirage>& decision);
+// What "Appliquer" gives back: nothing while a value is not given or the
+// rules refuse the roll; else the adjusted scores, the Beauté, the
+// percentage retained, and the race and class shown as picked.
+std::optional<Tirage> TirageApplique(const Exigences* e, const EtatDuTirage& etat);

@@ -2,16 +2,8 @@
 
 #include "Couleurs.h"
 
-#include "FichierSorts.h"
-
-#include "Images.h"
-
 #include "Champs.h"
-#include "Collation.h"
-#include "Echec.h"
-#include "ExplicationEchec.h"
-#include "ListeTexte.h"
-#include "PreparationFenetre.h"
+#include "Plateforme.h"
 #include "Selection.h"
 #include "SortsDeMage.h"
 #include "UnitFormPourcentage.h"
@@ -26,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,7 +26,6 @@
 
 namespace {
 
-const QString FiltreSorts = QStringLiteral("Fichiers Sorts de Mage|*.mag|Tous Fichiers|*.*");
 const QColor Magenta(255, 0, 255);
 
 }
@@ -45,26 +37,19 @@ void TFormSortsDeMage::RelieDialogues(std::function<TFormPourcentage*()> pourcen
     nouveauSort_ = std::move(nouveauSort);
 }
 
-TFormSortsDeMage::Choix TFormSortsDeMage::Choisit(const SortsParNiveau& sorts, const QString& intelligence,
-                                                  const EtatCatalogue& catalogue,
-                                                  const SuiviDuChoix<SortsParNiveau>& suivi)
+void TFormSortsDeMage::RelieFermeture(std::function<bool()> peutFermer)
+{
+    peutFermer_ = std::move(peutFermer);
+}
+
+TFormSortsDeMage::SortsParNiveau TFormSortsDeMage::Choisit(const SortsParNiveau& sorts, const QString& intelligence,
+                                                           const EtatCatalogue& catalogue,
+                                                           const SuiviDuChoix<SortsParNiveau>& suivi)
 {
     sortsDeMageParNiveau_ = sorts;
     intelligence_ = intelligence;
-    FixeEtat(catalogue);
-    Choix choix;
-    choix.sorts = ChoixModal(*this, suivi, [this] { return sortsDeMageParNiveau_; });
-    choix.catalogue = Etat();
-    return choix;
-}
-
-std::pair<EtatCatalogue, bool> TFormSortsDeMage::OuvreFichierSorts(const SortsParNiveau& sorts,
-                                                                   const EtatCatalogue& catalogue, const QString& nom)
-{
-    sortsDeMageParNiveau_ = sorts;
-    FixeEtat(catalogue);
-    const bool lu = ouvreFichierSorts(nom);
-    return {Etat(), lu};
+    MontreCatalogue(catalogue);
+    return ChoixModal(*this, suivi, [this] { return sortsDeMageParNiveau_; });
 }
 
 void TFormSortsDeMage::FixeSortsDuPersonnage(const SortsParNiveau& sorts)
@@ -74,26 +59,38 @@ void TFormSortsDeMage::FixeSortsDuPersonnage(const SortsParNiveau& sorts)
         l->viewport()->update();
 }
 
-void TFormSortsDeMage::FixeEtat(const EtatCatalogue& etat)
+void TFormSortsDeMage::MontreCatalogue(const EtatCatalogue& etat)
 {
-    FixeCatalogueEtMarques(etat.catalogue, etat.marques);
+    for (int n = 1; n <= NombreNiveauxSorts; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        ListeSorts* l = liste(n);
+        if (Sorts(n) != etat.catalogue[k]) {
+            l->clear();
+            l->AjouteEntrees(etat.catalogue[k]);
+        }
+        SelectionneExactement(*l, etat.marques[k]);
+    }
+    // Shown, not asked for.
+    const QSignalBlocker bloque(CheckBoxPourcent);
     CheckBoxPourcent->setChecked(etat.pourcent);
-    SortsModifies = etat.modifies;
-    NomOuverture = etat.nomOuverture;
-    NomSauvegarde = etat.nomSauvegarde;
+    ListeActive()->viewport()->update();
 }
 
-EtatCatalogue TFormSortsDeMage::Etat() const
+DemandeCatalogue TFormSortsDeMage::Vu() const
 {
-    EtatCatalogue etat;
-    etat.catalogue = Catalogue();
+    DemandeCatalogue vu;
+    vu.catalogue = Catalogue();
     for (int n = 1; n <= NombreNiveauxSorts; ++n)
-        etat.marques[static_cast<std::size_t>(n - 1)] = Marques(n);
-    etat.pourcent = CheckBoxPourcent->isChecked();
-    etat.modifies = SortsModifies;
-    etat.nomOuverture = NomOuverture;
-    etat.nomSauvegarde = NomSauvegarde;
-    return etat;
+        vu.marques[static_cast<std::size_t>(n - 1)] = Marques(n);
+    vu.pourcent = CheckBoxPourcent->isChecked();
+    return vu;
+}
+
+void TFormSortsDeMage::demande(bool sortsModifies)
+{
+    DemandeCatalogue d = Vu();
+    d.sortsModifies = sortsModifies;
+    Q_EMIT CatalogueDemande(d);
 }
 
 ListeSorts* TFormSortsDeMage::liste(int niveau) const
@@ -129,18 +126,6 @@ CatalogueSorts TFormSortsDeMage::Catalogue() const
     for (int n = 1; n <= NombreNiveauxSorts; ++n)
         catalogue[static_cast<std::size_t>(n - 1)] = Sorts(n);
     return catalogue;
-}
-
-void TFormSortsDeMage::FixeCatalogue(const CatalogueSorts& catalogue)
-{
-    for (int n = 1; n <= NombreNiveauxSorts; ++n) {
-        QStringList sorts = catalogue[static_cast<std::size_t>(n - 1)];
-        Collation::trie(sorts);
-        ListeSorts* l = liste(n);
-        l->clear();
-        l->AjouteEntrees(sorts);
-    }
-    remarqueTout();
 }
 
 bool TFormSortsDeMage::EstMarque(int niveau, int position) const
@@ -185,124 +170,21 @@ int TFormSortsDeMage::AjouteSort(int niveau, const QString& enregistrement)
     return place;
 }
 
-// Loading a spell file marks again every record of a name the character
-// holds.
-void TFormSortsDeMage::remarqueTout()
-{
-    for (int n = 1; n <= NombreNiveauxSorts; ++n)
-        SelectionneExactement(*liste(n), PlacesChoisies(Sorts(n), sortsDuNiveau(n)));
-}
-
-void TFormSortsDeMage::FixeCatalogueEtMarques(const CatalogueSorts& catalogue, const MarquesSorts& marques)
-{
-    for (int n = 1; n <= NombreNiveauxSorts; ++n) {
-        const auto k = static_cast<std::size_t>(n - 1);
-        ListeSorts* l = liste(n);
-        if (Sorts(n) != catalogue[k]) {
-            l->clear();
-            l->AjouteEntrees(catalogue[k]);
-        }
-        SelectionneExactement(*l, marques[k]);
-    }
-}
-
-// --- Spell files --------------------------------------------------------------
-
-void TFormSortsDeMage::ChargeSorts(const QString& nom)
-{
-    // The whole file first: a file that cannot be read leaves the catalogue
-    // as it was; one cut short gives what was read.
-    const ListeTexte lignes = ListeTexte::charge(nom);
-    CatalogueSorts catalogue;
-    try {
-        LitCatalogueTrie(lignes, catalogue);
-    } catch (const Echec&) {
-        FixeCatalogue(catalogue);
-        throw;
-    }
-    FixeCatalogue(catalogue);
-}
-
-void TFormSortsDeMage::SauveSorts(const QString& nom) const
-{
-    EcritCatalogue(Catalogue()).sauve(nom);
-}
-
-DialogueFichier TFormSortsDeMage::dialogue(bool sauvegarde) const
-{
-    if (sauvegarde)
-        return {QStringLiteral("Sauvegarde des Sorts de Mage"), FiltreSorts, QStringLiteral(".mag"), NomSauvegarde};
-    return {QString(), FiltreSorts, QStringLiteral(".mag"), NomOuverture};
-}
+// --- The menu and closing: asked of the owner -----------------------------------
 
 void TFormSortsDeMage::Ouvrir1Click()
 {
-    const QString nom = plateforme().fichierAOuvrir(dialogue(false));
-    if (nom.isEmpty())
-        return;
-    ouvreFichierSorts(nom);
-}
-
-namespace {
-
-// The spell file's failures with their second line.
-void expliqueSi(const std::function<void()>& travail, const QString& nom)
-{
-    try {
-        travail();
-    } catch (const Echec& e) {
-        throw Explique(e, nom, QStringLiteral("un fichier de sorts de mage"));
-    }
-}
-
-}
-
-bool TFormSortsDeMage::ouvreFichierSorts(const QString& nom)
-{
-    NomOuverture = nom;
-    bool lu = false;
-    ExecuteCommande([this, &nom, &lu] {
-        expliqueSi([&] { ChargeSorts(nom); }, nom);
-        lu = true;
-    });
-    return lu;
+    Q_EMIT OuvertureDemandee();
 }
 
 void TFormSortsDeMage::Sauver1Click()
 {
-    const QString nom = plateforme().fichierASauver(dialogue(true));
-    if (nom.isEmpty())
-        return;
-    NomSauvegarde = nom;
-    ExecuteCommande([this, &nom] { expliqueSi([&] { SauveSorts(nom); }, nom); });
+    Q_EMIT SauvegardeDemandee();
 }
-
-// --- Closing --------------------------------------------------------------------
 
 bool TFormSortsDeMage::FormCloseQuery()
 {
-    if (!SortsModifies)
-        return true;
-    switch (boite(GenreBoite::Avertissement, QStringLiteral("Les sorts ont été modifiés, sauver les modifications ?"),
-                  {Bouton::Oui, Bouton::Non, Bouton::Annuler})) {
-    case Bouton::Non:
-        return true;
-    case Bouton::Oui: {
-        const QString nom = plateforme().fichierASauver(dialogue(true));
-        if (nom.isEmpty())
-            return false;
-        NomSauvegarde = nom;
-        // A save that fails keeps the dialog open, the catalogue with it.
-        bool sauve = false;
-        ExecuteCommande([&] {
-            expliqueSi([&] { SauveSorts(nom); }, nom);
-            sauve = true;
-        });
-        return sauve;
-    }
-    default:
-        return false;
-    }
+    return !peutFermer_ || peutFermer_();
 }
 
 void TFormSortsDeMage::done(int resultat)
@@ -392,15 +274,16 @@ void TFormSortsDeMage::ChoisitSort(ListeSorts* l, int niveau)
     TFormPourcentage* pourcentage = pourcentage_ ? pourcentage_() : nullptr;
     if (l->count() == 0 || !entree || !pourcentage) {
         Valide = false;
+        demande(false);
         return;
     }
-    const QString nom = Champ1(entree->text());
+    const QString enregistrement = entree->text();
+    const QString nom = Champ1(enregistrement);
     const bool coche = CheckBoxPourcent->isChecked();
-    const bool vientDEtreChoisi = entree->isSelected();
     QStringList& sorts = sortsDuNiveau(niveau);
     TFormPourcentage& p = *pourcentage;
 
-    p.EditPourcentage->setText(PourcentagePropose(sorts, nom, coche, vientDEtreChoisi));
+    p.EditPourcentage->setText(PourcentagePropose(sorts, nom, coche, entree->isSelected()));
     if (coche) {
         p.setWindowTitle(QStringLiteral("Entrez le pourcentage du sort"));
         p.LabelSort->setText(QStringLiteral("Pourcentage pour ") + nom);
@@ -408,48 +291,39 @@ void TFormSortsDeMage::ChoisitSort(ListeSorts* l, int niveau)
         p.EditPourcentage->selectAll();
     }
     entree->setSelected(true);
-    p.FixeDetails(DetailsDe(entree->text()));
+    p.FixeDetails(DetailsDe(enregistrement));
     // Filling the fields is no change by the user: only what is typed in
     // the dialog asks to keep changed details.
     p.DetailsModifies = false;
 
     const int resultat = coche ? p.exec() : TFormPourcentage::Valide;
-    bool efface = false;
-    if (resultat == TFormPourcentage::Valide) {
-        const QString pourcentage = p.EditPourcentage->text();
-        if (!PourcentageAccepte(pourcentage)) {
-            boite(GenreBoite::Erreur, QStringLiteral("Vous devez entrer un pourcentage entre 1 et 100 !!"), {Bouton::OK});
-        } else {
-            if (p.DetailsModifies
-                && boite(GenreBoite::Avertissement,
-                         QStringLiteral("Attention, vous avez modifié les caractéristiques du sort ") + nom
-                             + QStringLiteral(", Voulez-vous conserver ces modifications ?"),
-                         {Bouton::Oui, Bouton::Non})
-                       == Bouton::Oui) {
-                // The new record takes its sorted place.
-                l->takeItem(l->row(entree));
-                entree->setText(EnregistrementSort(nom, p.Details()));
-                l->insertItem(static_cast<int>(PlaceTriee(Sorts(niveau), entree->text())), entree);
-                l->setCurrentItem(entree, QItemSelectionModel::NoUpdate);
-                SortsModifies = true;
-            }
-            FixePourcentage(sorts, nom, pourcentage);
-        }
-    } else if (resultat == TFormPourcentage::Efface) {
-        if (boite(GenreBoite::Avertissement, QStringLiteral("Effacer le sort ") + nom + QStringLiteral(" ?"),
-                  {Bouton::Oui, Bouton::Non})
-            == Bouton::Oui) {
-            delete l->takeItem(l->row(entree));
-            SortsModifies = true;
-            efface = true;
-        }
+    const ReponsePourcentage reponse = resultat == TFormPourcentage::Valide ? ReponsePourcentage::Valide
+                                       : resultat == TFormPourcentage::Efface ? ReponsePourcentage::Efface
+                                                                              : ReponsePourcentage::Abandon;
+    const ChoixDuSort choix = DecideChoixDuSort(
+        sorts, enregistrement, reponse, p.EditPourcentage->text(),
+        p.DetailsModifies ? std::optional<DetailsSort>(p.Details()) : std::nullopt, [](const QString& question) {
+            return boite(GenreBoite::Avertissement, question, {Bouton::Oui, Bouton::Non}) == Bouton::Oui;
+        });
+    if (!choix.erreur.isEmpty())
+        boite(GenreBoite::Erreur, choix.erreur, {Bouton::OK});
+    if (choix.enregistrement) {
+        // The new record takes its sorted place.
+        l->takeItem(l->row(entree));
+        entree->setText(*choix.enregistrement);
+        l->insertItem(static_cast<int>(PlaceTriee(Sorts(niveau), entree->text())), entree);
+        l->setCurrentItem(entree, QItemSelectionModel::NoUpdate);
     }
+    sorts = choix.sortsDuNiveau;
     // Only the entry acted upon follows the character's list: another
     // record of the same name keeps its mark.
-    if (!efface)
-        entree->setSelected(IndexSortDeMage(sorts, nom) != -1);
+    if (choix.efface)
+        delete l->takeItem(l->row(entree));
+    else
+        entree->setSelected(choix.marque);
     l->viewport()->update();
     Valide = false;
+    demande(choix.catalogueModifie);
     Q_EMIT Change();
 }
 
@@ -544,16 +418,17 @@ void TFormSortsDeMage::BitBtnNouveauSortClick()
     nouveauSort->setWindowTitle(QStringLiteral("Nouveau Sort de Mage de Niveau %1").arg(n));
     if (nouveauSort->exec() != QDialog::Accepted)
         return;
-    SortsModifies = true;
     const QString enregistrement = nouveauSort->Enregistrement();
     ListeSorts* l = liste(n);
     // A new record comes unmarked, even under a name the character holds.
     const int place = AjouteSort(n, enregistrement);
     l->scrollToItem(l->item(place));
     l->viewport()->update();
+    demande(true);
 }
 
 void TFormSortsDeMage::CheckBoxPourcentClick()
 {
     ListeActive()->viewport()->update();
+    demande(false);
 }

@@ -3,7 +3,6 @@
 #include "CatalogueSorts.h"
 #include "ChoixModal.h"
 #include "ListeSorts.h"
-#include "Plateforme.h"
 
 #include <QDialog>
 #include <QHash>
@@ -29,18 +28,29 @@ struct CouleursSort {
 };
 CouleursSort CouleursDuSort(const QPalette& palette, EtatSort etat);
 
+// What the spell dialog asks of the catalogue's owner after a gesture of
+// the user's: the records and marks as it now shows them, "Pourcentage",
+// and whether the user changed the records themselves (a new spell,
+// details kept, a spell erased).
+struct DemandeCatalogue {
+    CatalogueSorts catalogue;
+    MarquesSorts marques;
+    bool pourcent = false;
+    bool sortsModifies = false;
+    bool operator==(const DemandeCatalogue&) const = default;
+};
+
 // The dialog "Choix des sorts de Mage": the catalogue of known mage spells,
 // nine levels on nine tabs, with the character's chosen spells marked and
-// drawn with their percentage. The catalogue comes from the spell file
-// "Mage.mag" read at start (ChargeCatalogueDeDepart); the dialog shows it as
-// it is given (FixeEtat) and gives it back (Etat); the menu opens and saves
-// other spell files.
+// drawn with their percentage. It shows the catalogue its owner gives
+// (MontreCatalogue) and asks its owner for every change (CatalogueDemande);
+// its menu asks for a spell file to be opened or saved, and its closing
+// asks the owner first (RelieFermeture). It reads and writes no file.
 //
 // Choisit shows it on the character's nine lists of spell entries
-// ("name&percentage") and its Intelligence, and gives back the new lists
-// with the catalogue as it leaves it. The percentage and new-spell dialogs
-// are attached as the means to get them, each created at its first use
-// (RelieDialogues).
+// ("name&percentage") and its Intelligence, and gives back the new lists.
+// The percentage and new-spell dialogs are attached as the means to get
+// them, each created at its first use (RelieDialogues).
 class TFormSortsDeMage : public QDialog {
     Q_OBJECT
 public:
@@ -50,24 +60,16 @@ public:
 
     void RelieDialogues(std::function<TFormPourcentage*()> pourcentage,
                         std::function<TFormNouveauSortDeMage*()> nouveauSort);
+    // What the owner answers when the dialog is about to close: false keeps
+    // it open. Without it, the dialog closes.
+    void RelieFermeture(std::function<bool()> peutFermer);
 
-    // What the dialog gives back: the character's spell entries and the
-    // catalogue.
-    struct Choix {
-        SortsParNiveau sorts;
-        EtatCatalogue catalogue;
-    };
     // Shows the dialog modally on the character's spell entries `sorts`,
     // with the Intelligence `intelligence` as typed, and the catalogue
-    // `catalogue`; the entries and the catalogue as they stand when it
-    // closes. `suivi` follows the entries while it is open.
-    Choix Choisit(const SortsParNiveau& sorts, const QString& intelligence, const EtatCatalogue& catalogue,
-                  const SuiviDuChoix<SortsParNiveau>& suivi = {});
-    // "&Ouvrir" with the file named from outside (given at start, dropped)
-    // on `catalogue` marked for the entries `sorts`: the catalogue then, and
-    // whether the file was read whole (a failure shown in its box).
-    std::pair<EtatCatalogue, bool> OuvreFichierSorts(const SortsParNiveau& sorts, const EtatCatalogue& catalogue,
-                                                     const QString& nom);
+    // `catalogue`; the entries as they stand when it closes. `suivi`
+    // follows the entries while it is open.
+    SortsParNiveau Choisit(const SortsParNiveau& sorts, const QString& intelligence, const EtatCatalogue& catalogue,
+                           const SuiviDuChoix<SortsParNiveau>& suivi = {});
 
     // The character's entries as the dialog holds them, and the Intelligence
     // it counts with.
@@ -75,20 +77,15 @@ public:
     void FixeSortsDuPersonnage(const SortsParNiveau& sorts);
     void FixeIntelligence(const QString& intelligence) { intelligence_ = intelligence; }
 
-    // The catalogue, its marks, "Pourcentage", its changes and the names of
-    // its file dialogs: given when the dialog is shown, given back when it
-    // closes. A level whose records are the same keeps its entries.
-    void FixeEtat(const EtatCatalogue& etat);
-    EtatCatalogue Etat() const;
+    // Shows the catalogue (already in order) with exactly its marks, level
+    // by level, and its "Pourcentage": a level whose records are the same
+    // keeps its entries. Asks nothing.
+    void MontreCatalogue(const EtatCatalogue& etat);
+    // What the dialog shows now, as it asks it (sortsModifies: false).
+    DemandeCatalogue Vu() const;
 
-    // The catalogue as values (levels 1 to 9). FixeCatalogue sorts each
-    // level and marks the character's chosen spells.
+    // The catalogue as shown (levels 1 to 9).
     CatalogueSorts Catalogue() const;
-    void FixeCatalogue(const CatalogueSorts& catalogue);
-    // The catalogue (already in order) with exactly these marks, level by
-    // level, in one pass: a level whose records are the same keeps its
-    // entries.
-    void FixeCatalogueEtMarques(const CatalogueSorts& catalogue, const MarquesSorts& marques);
 
     // One level's list, for the character file and the spellbook.
     QStringList Sorts(int niveau) const;
@@ -102,16 +99,6 @@ public:
     // Adds a record at its sorted place, unmarked; returns that place.
     int AjouteSort(int niveau, const QString& enregistrement);
 
-    // Spell files. ChargeSorts reads the whole file before it replaces the
-    // catalogue (Echec "Ne peut ouvrir le fichier ..." changes nothing); a
-    // file with fewer than nine "***" throws Echec "Index liste hors bornes"
-    // and keeps what it read. SauveSorts replaces the file atomically.
-    void ChargeSorts(const QString& nom);
-    void SauveSorts(const QString& nom) const;
-
-    // The catalogue changed since start (new spell, details changed, spell
-    // erased); opening or saving a spell file does not clear it.
-    bool SortsModifies = false;
     // A spell action is armed (a click released over a list, the space bar).
     bool Valide = false;
 
@@ -142,27 +129,26 @@ public:
     bool FormCloseQuery();
     void ButtonRetourClick();
 
-    // The dialogs' file names: the open and the save dialog each show the
-    // last name chosen in it ("Mage.mag" at first).
-    QString NomOuverture = QStringLiteral("Mage.mag");
-    QString NomSauvegarde = QStringLiteral("Mage.mag");
-
     void done(int resultat) override;
 
 Q_SIGNALS:
-    // The user changed what the dialog shows (never when it is filled).
+    // The user changed the character's entries the dialog shows (never
+    // when it is filled).
     void Change();
+    // The user changed the catalogue, its marks or "Pourcentage": the owner
+    // keeps what the dialog now shows.
+    void CatalogueDemande(const DemandeCatalogue& demande);
+    // "&Ouvrir" and "&Sauver" of the menu: the owner asks for the file.
+    void OuvertureDemandee();
+    void SauvegardeDemandee();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // "&Ouvrir" once the file is named (by its dialog, or given from
-    // outside): the name proposed next, then the file read; a failure is
-    // shown in its box with its second line (which file, why). True when
-    // the file was read whole.
-    bool ouvreFichierSorts(const QString& nom);
+    // Asks the owner to keep what the dialog shows now.
+    void demande(bool sortsModifies);
 
     // The controls, named as the system names them (objectName).
     QMenuBar* MainMenu1 = nullptr;
@@ -179,9 +165,6 @@ private:
     ListeSorts* liste(int niveau) const;
     const QStringList& sortsDuNiveau(int niveau) const;
     QStringList& sortsDuNiveau(int niveau);
-    // Marks every entry whose name the character holds, and only those.
-    void remarqueTout();
-    DialogueFichier dialogue(bool sauvegarde) const;
 
     // The character's entry of a name at one level, as IndexSortDeMage finds
     // it (the last of that name), from an index by name kept for the drawing.
@@ -191,6 +174,7 @@ private:
     QString intelligence_;
     std::function<TFormPourcentage*()> pourcentage_;
     std::function<TFormNouveauSortDeMage*()> nouveauSort_;
+    std::function<bool()> peutFermer_;
     // Per level: the character's list the index was built from (sharing its
     // data while it is unchanged) and, for each name, its last position.
     struct IndexSorts {

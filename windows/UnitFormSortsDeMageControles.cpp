@@ -5,14 +5,10 @@
 
 #include "Accessibilite.h"
 
-#include "FichierSorts.h"
-
 #include "Images.h"
 
 #include "Champs.h"
 #include "Collation.h"
-#include "Echec.h"
-#include "ListeTexte.h"
 #include "PreparationFenetre.h"
 #include "Selection.h"
 #include "SortsDeMage.h"

@@ -12,9 +12,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
 // The item of a pick list that gives nothing (no value, no ability, no
@@ -215,18 +212,16 @@ void TFormTirage::MethodeChoisie()
 
 void TFormTirage::Relance()
 {
-    jets_ = LanceMethode(static_cast<MethodeTirage>(ComboMethode->currentIndex()), lance_);
-    destinations_ = DestinationsDansLOrdre(jets_);
-    pourcentage_.reset();
-    raceVoulue_.reset();
-    classeVoulue_.reset();
+    etat_ =
+        NouveauTirage(static_cast<MethodeTirage>(ComboMethode->currentIndex()), lance_, actuel_.race, actuel_.classe);
+    const JetsDeMethode& jets = etat_.jets;
 
-    const bool repartir = EstARepartir(jets_.methode);
-    const bool sixieme = jets_.methode == MethodeTirage::VI;
-    QStringList jets;
-    for (qsizetype i = 0; i < jets_.lancers.size() && repartir && !sixieme; ++i)
-        jets.append(jets_.Texte(i));
-    LabelJets->setText(QStringLiteral("Jets : ") + jets.join(QStringLiteral("   ")));
+    const bool repartir = EstARepartir(jets.methode);
+    const bool sixieme = jets.methode == MethodeTirage::VI;
+    QStringList textes;
+    for (qsizetype i = 0; i < jets.lancers.size() && repartir && !sixieme; ++i)
+        textes.append(jets.Texte(i));
+    LabelJets->setText(QStringLiteral("Jets : ") + textes.join(QStringLiteral("   ")));
     LabelJets->setVisible(repartir && !sixieme);
     for (int c = 0; c < NombreCaracteristiques; ++c) {
         Ligne& l = lignes_[c];
@@ -242,177 +237,118 @@ void TFormTirage::Relance()
         legendesDes_[d]->setVisible(sixieme);
         combosDes_[d]->setVisible(sixieme);
         if (sixieme)
-            legendesDes_[d]->setText(QStringLiteral("Dé &%1 : %2").arg(d + 1).arg(jets_.Texte(d)));
+            legendesDes_[d]->setText(QStringLiteral("Dé &%1 : %2").arg(d + 1).arg(jets.Texte(d)));
     }
-    lignes_[LigneBeaute].jet->setText(jets_.beaute.Texte());
+    lignes_[LigneBeaute].jet->setText(jets.beaute.Texte());
     Actualise();
 }
 
 void TFormTirage::ValeurChoisie(int c)
 {
     const QVariant donnee = lignes_[c].valeur->currentData();
-    // The value the ability held is free again; the one picked is the first
-    // free value of that figure.
-    const qsizetype avant = destinations_.indexOf(c);
-    if (avant >= 0)
-        destinations_[avant] = -1;
-    if (donnee.isValid()) {
-        const QList<int> valeurs = jets_.Valeurs();
-        for (qsizetype i = 0; i < valeurs.size(); ++i)
-            if (destinations_[i] == -1 && valeurs[i] == donnee.toInt()) {
-                destinations_[i] = c;
-                break;
-            }
-    }
+    etat_ = AvecValeurDonnee(std::move(etat_), c, donnee.isValid() ? std::optional<int>(donnee.toInt()) : std::nullopt);
     Actualise();
 }
 
 void TFormTirage::DeChoisi(int d)
 {
     const QVariant donnee = combosDes_[d]->currentData();
-    const int c = donnee.isValid() ? donnee.toInt() : -1;
-    if (PeutRecevoir(jets_, destinations_, d, c))
-        destinations_[d] = c;
+    etat_ = AvecDeDonne(std::move(etat_), d, donnee.isValid() ? donnee.toInt() : -1);
     Actualise();
 }
 
 void TFormTirage::RaceChoisie()
 {
-    raceVoulue_ = ComboRaceTirage->currentData().toString();
+    etat_ = AvecRaceVoulue(std::move(etat_), ComboRaceTirage->currentData().toString());
     Actualise();
 }
 
 void TFormTirage::ClasseChoisie()
 {
-    classeVoulue_ = ComboClasseTirage->currentData().toString();
+    etat_ = AvecClasseVoulue(std::move(etat_), ComboClasseTirage->currentData().toString());
     Actualise();
 }
 
-// The pick lists of the arrangement, from the values given so far: for III
-// to V, each ability offers the values still free and its own; for VI, each
-// die offers the abilities it may go to.
+// The pick lists of the arrangement: for III to V, each ability offers the
+// values it may take; for VI, each die offers the abilities it may go to.
 void TFormTirage::RemplitRepartition()
 {
-    const QList<int> valeurs = jets_.Valeurs();
-    if (jets_.methode == MethodeTirage::VI) {
+    const JetsDeMethode& jets = etat_.jets;
+    if (jets.methode == MethodeTirage::VI) {
         for (int d = 0; d < 7; ++d) {
             QComboBox* b = combosDes_[d];
             const QSignalBlocker bloque(b);
             b->clear();
             // A die no ability can take stays aside.
-            b->addItem(EstHorsDeTout(jets_, destinations_, d) ? QStringLiteral("non placé") : Aucun);
-            for (int c = 0; c < NombreCaracteristiques; ++c)
-                if (PeutRecevoir(jets_, destinations_, d, c))
-                    b->addItem(NomsDesCaracteristiques()[c], c);
-            placeSur(b, destinations_[d] >= 0 ? QVariant(destinations_[d]) : QVariant());
+            b->addItem(EstHorsDeTout(jets, etat_.destinations, d) ? QStringLiteral("non placé") : Aucun);
+            for (int c : CaracteristiquesOffertes(etat_, d))
+                b->addItem(NomsDesCaracteristiques()[c], c);
+            const int tenue = etat_.destinations[d];
+            placeSur(b, tenue >= 0 ? QVariant(tenue) : QVariant());
         }
         return;
     }
-    if (!EstARepartir(jets_.methode))
+    if (!EstARepartir(jets.methode))
         return;
     for (int c = 0; c < NombreCaracteristiques; ++c) {
         QComboBox* b = lignes_[c].valeur;
         const QSignalBlocker bloque(b);
         b->clear();
         b->addItem(Aucun);
-        QList<int> offertes;
-        for (qsizetype i = 0; i < valeurs.size(); ++i)
-            if ((destinations_[i] == -1 || destinations_[i] == c) && !offertes.contains(valeurs[i]))
-                offertes.append(valeurs[i]);
-        std::sort(offertes.begin(), offertes.end(), std::greater<>());
-        for (int v : offertes)
+        for (int v : ValeursOffertes(etat_, c))
             b->addItem(QString::number(v), v);
-        const qsizetype tenue = destinations_.indexOf(c);
-        placeSur(b, tenue >= 0 ? QVariant(valeurs[tenue]) : QVariant());
+        const std::optional<int> tenue = ValeurTenue(etat_, c);
+        placeSur(b, tenue ? QVariant(*tenue) : QVariant());
     }
 }
 
-void TFormTirage::RemplitRaceEtClasse(const std::optional<Scores>& tires)
+void TFormTirage::RemplitRaceEtClasse()
 {
+    const RacesEtClassesOffertes offre = OffreRacesEtClasses(exigences_.get(), etat_);
     const QSignalBlocker bloqueRace(ComboRaceTirage);
     const QSignalBlocker bloqueClasse(ComboClasseTirage);
     ComboRaceTirage->clear();
     ComboRaceTirage->addItem(Aucun, QString());
+    for (const QString& race : offre.races)
+        ComboRaceTirage->addItem(race, race);
+    placeSur(ComboRaceTirage, offre.race);
     ComboClasseTirage->clear();
     ComboClasseTirage->addItem(Aucun, QString());
-    const bool possible = exigences_ && tires;
-    ComboRaceTirage->setEnabled(possible);
-    ComboClasseTirage->setEnabled(possible);
-    if (!possible)
-        return;
-
-    // The player's pick while the scores allow it, else the sheet's race.
-    const QStringList races = RacesPermises(*exigences_, *tires);
-    for (const QString& race : races)
-        ComboRaceTirage->addItem(race, race);
-    placeSur(ComboRaceTirage, raceVoulue_.value_or(actuel_.race));
-    // The classes of the race the roll works with, when the scores allow it.
-    const QString race = RaceEffective();
-    if (race.isEmpty() || !races.contains(race))
-        return;
-    for (const QString& classe : ClassesPermises(*exigences_, race, ::ScoresAjustes(*exigences_, race, *tires)))
+    for (const QString& classe : offre.classes)
         ComboClasseTirage->addItem(classe, classe);
-    placeSur(ComboClasseTirage, classeVoulue_.value_or(actuel_.classe));
-}
-
-QString TFormTirage::RaceEffective() const
-{
-    const QString choisie = ComboRaceTirage->currentData().toString();
-    return choisie.isEmpty() ? actuel_.race : choisie;
-}
-
-QString TFormTirage::ClasseEffective() const
-{
-    const QString choisie = ComboClasseTirage->currentData().toString();
-    return choisie.isEmpty() ? actuel_.classe : choisie;
-}
-
-std::optional<DecisionDuTirage> TFormTirage::Decision() const
-{
-    const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
-    if (!tires)
-        return std::nullopt;
-    return DecideTirage(exigences_.get(), *tires,
-                        {RaceEffective(), ClasseEffective(), ComboRaceTirage->currentData().toString().isEmpty()});
-}
-
-// The percentage of exceptional strength, rolled the first time the scores,
-// the race and the class call for it, and kept until the next roll.
-std::optional<int> TFormTirage::ForceExceptionnelleActuelle(const std::optional<DecisionDuTirage>& decision)
-{
-    if (!decision || !decision->forceExceptionnelle)
-        return std::nullopt;
-    if (!pourcentage_)
-        pourcentage_ = LancePourcentage(lance_);
-    return pourcentage_;
+    placeSur(ComboClasseTirage, offre.classe);
+    ComboRaceTirage->setEnabled(offre.possible);
+    ComboClasseTirage->setEnabled(offre.possible);
 }
 
 void TFormTirage::Actualise()
 {
+    etat_ = AvecPourcentageSiBesoin(std::move(etat_), exigences_.get(), lance_);
     RemplitRepartition();
-    const std::optional<Scores> tires = ScoresComplets(jets_, destinations_);
-    RemplitRaceEtClasse(tires);
-    const std::optional<DecisionDuTirage> decision = Decision();
-    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(decision);
+    RemplitRaceEtClasse();
+    const std::optional<DecisionDuTirage> decision = DecisionDe(exigences_.get(), etat_);
+    const std::optional<int> pourcentage = PourcentageRetenu(etat_, decision);
 
-    const Scores partiels = ScoresRepartis(jets_, destinations_);
-    const bool sixieme = jets_.methode == MethodeTirage::VI;
-    const QList<int> valeurs = jets_.Valeurs();
+    const JetsDeMethode& jets = etat_.jets;
+    const QList<int>& destinations = etat_.destinations;
+    const Scores partiels = ScoresRepartis(jets, destinations);
+    const bool sixieme = jets.methode == MethodeTirage::VI;
+    const QList<int> valeurs = jets.Valeurs();
     for (int c = 0; c < NombreCaracteristiques; ++c) {
         Ligne& l = lignes_[c];
         if (sixieme) {
             QString texte = texteScore(ScoreDeDepartMethodeVI);
-            for (qsizetype d = 0; d < destinations_.size(); ++d)
-                if (destinations_[d] == c)
+            for (qsizetype d = 0; d < destinations.size(); ++d)
+                if (destinations[d] == c)
                     texte += QStringLiteral(" + ") + texteScore(valeurs[d]);
             l.jet->setText(texte);
-        } else if (!EstARepartir(jets_.methode)) {
+        } else if (!EstARepartir(jets.methode)) {
             // II: both rolls of the ability, the one not kept in brackets.
-            l.jet->setText(jets_.methode == MethodeTirage::I
-                               ? jets_.Texte(c)
-                               : jets_.Texte(2 * c) + QStringLiteral("   ") + jets_.Texte(2 * c + 1));
+            l.jet->setText(jets.methode == MethodeTirage::I
+                               ? jets.Texte(c)
+                               : jets.Texte(2 * c) + QStringLiteral("   ") + jets.Texte(2 * c + 1));
         }
-        const bool donne = sixieme || destinations_.contains(c);
+        const bool donne = sixieme || destinations.contains(c);
         l.tire->setText(donne ? texteScore(partiels[c]) : QString());
         QString ajuste;
         if (decision)
@@ -420,8 +356,8 @@ void TFormTirage::Actualise()
                                                : texteScore(decision->ajustes[c]);
         l.ajuste->setText(ajuste);
     }
-    lignes_[LigneBeaute].tire->setText(texteScore(jets_.beaute.Total()));
-    lignes_[LigneBeaute].ajuste->setText(texteScore(jets_.beaute.Total()));
+    lignes_[LigneBeaute].tire->setText(texteScore(jets.beaute.Total()));
+    lignes_[LigneBeaute].ajuste->setText(texteScore(jets.beaute.Total()));
     const QString refus = decision ? decision->refus : QString();
     LabelRefus->setText(refus);
     LabelRefus->setVisible(!refus.isEmpty());
@@ -447,21 +383,8 @@ void TFormTirage::nommeLesResultats()
 
 void TFormTirage::Applique()
 {
-    const std::optional<DecisionDuTirage> decision = Decision();
-    if (!decision || !decision->refus.isEmpty())
-        return;
-    const std::optional<int> pourcentage = ForceExceptionnelleActuelle(decision);
-    const Scores& s = decision->ajustes;
-    Tirage t{texteScore(s[Force]), texteScore(s[Dexterite]), texteScore(s[Constitution]),
-             texteScore(s[Intelligence]), texteScore(s[Sagesse]), texteScore(s[Charisme]),
-             texteScore(jets_.beaute.Total()), pourcentage ? QString::number(*pourcentage) : QString(),
-             std::nullopt, std::nullopt};
-    const QString race = ComboRaceTirage->currentData().toString();
-    const QString classe = ComboClasseTirage->currentData().toString();
-    if (!race.isEmpty())
-        t.race = race;
-    if (!classe.isEmpty())
-        t.classe = classe;
-    resultat_ = t;
-    accept();
+    etat_ = AvecPourcentageSiBesoin(std::move(etat_), exigences_.get(), lance_);
+    resultat_ = TirageApplique(exigences_.get(), etat_);
+    if (resultat_)
+        accept();
 }

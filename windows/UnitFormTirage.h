@@ -61,14 +61,7 @@ private:
     void Actualise();
     void nommeLesResultats();
     void RemplitRepartition();
-    void RemplitRaceEtClasse(const std::optional<Scores>& tires);
-    // The race and class the roll works with: the one picked, else the
-    // sheet's.
-    QString RaceEffective() const;
-    QString ClasseEffective() const;
-    // What the rules make of the scores given, once every value is given.
-    std::optional<DecisionDuTirage> Decision() const;
-    std::optional<int> ForceExceptionnelleActuelle(const std::optional<DecisionDuTirage>& decision);
+    void RemplitRaceEtClasse();
     void Applique();
 
     QString fichierExigences_;
@@ -78,10 +71,7 @@ private:
     QString echecExigences_;   // given by FixeExigences, told at the first showing
 
     Personnage actuel_;
-    JetsDeMethode jets_;
-    QList<int> destinations_;
-    std::optional<int> pourcentage_;          // rolled once per roll, when first needed
-    std::optional<QString> raceVoulue_, classeVoulue_;   // the player's pick ("" for none)
+    EtatDuTirage etat_;
     std::optional<Tirage> resultat_;
 
     QComboBox* ComboMethode = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commandes.h"
+#include "CatalogueOuvert.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
 #include "UnitPerso.h"
@@ -33,10 +34,20 @@ struct ProgrammeDeTest {
 
     TPersoForm& p() const { return *persoForm; }
     PersonnageOuvert& o() const { return *f.Ouvert; }
+    CatalogueOuvert& c() const { return *f.Catalogue; }
 
     std::unique_ptr<TPersoForm> persoForm;
     Fenetres f;
 };
+
+// The catalogue's marks as the spell window leaves them, for the open
+// character's spells as they are.
+inline void MarquesDeLaFenetre(CatalogueOuvert& catalogue, const MarquesSorts& marques, const PersonnageOuvert& o)
+{
+    const EtatCatalogue& e = catalogue.Etat();
+    catalogue.Demande(e.catalogue, marques, e.pourcent, false);
+    catalogue.MarquesFaitesPour(o.Fiche().sortsDeMage);
+}
 
 // Changes the open character as a dialog would: on a copy, given back as
 // one step by fin() or at the end of the scope.

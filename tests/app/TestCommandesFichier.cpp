@@ -69,7 +69,7 @@ struct Programme : ProgrammeDeTest {
     };
     Reste reste() const
     {
-        return {ecran(p()).EditXtra()->text(), o().Catalogue.catalogue, o().Catalogue.marques, o().DerniersChiffres.NotesStandard,
+        return {ecran(p()).EditXtra()->text(), c().Etat().catalogue, c().Etat().marques, o().DerniersChiffres.NotesStandard,
                 o().Modifie(), o().TalentsVoleurDeBase(), o().BudgetNWP.PointsCompetences, o().PointsArmes};
     }
 };
@@ -137,15 +137,14 @@ void remplit(const Programme& pr)
     r->sortsDeMage[0] = QStringList{"Sommeil&40", "Sort de famille&12"};
     r->sortsDeMage[1] = QStringList{"Inconnu de niveau 2&5"};
     r->sortsDeMage[2] = QStringList{"Boule de feu&33"};
-    o.Catalogue.marques[0] = {cherche(o.Catalogue, 1, "Sommeil")};
-    o.Catalogue.marques[2] = {cherche(o.Catalogue, 3, "Boule de feu")};
+    MarquesSorts marques = pr.c().Etat().marques;
+    marques[0] = {cherche(pr.c().Etat(), 1, "Sommeil")};
+    marques[2] = {cherche(pr.c().Etat(), 3, "Boule de feu")};
     r->spheres = ChoixStandard();
     r->notes = QStringList{"Doit 30 po à Bran", "", "Fin des armes"};
     // The marks as the spell window leaves them.
-    const MarquesSorts marques = o.Catalogue.marques;
     r.fin();
-    o.Catalogue.marques = marques;
-    o.SortsDesMarques = o.Fiche().sortsDeMage;
+    MarquesDeLaFenetre(pr.c(), marques, o);
     CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, o.RepertoireDonnees,
                          o.DerniersChiffres.NotesStandard);
 }
@@ -205,7 +204,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(ecran(p).ComboClasse()->currentIndex(), -1);
     EXPECT_EQ(pr.o().DerniersChiffres.NotesStandard, QStringList{});
     for (int n = 1; n <= NombreNiveauxSorts; ++n)
-        EXPECT_EQ(pr.o().Catalogue.marques[static_cast<std::size_t>(n - 1)], QList<int>{}) << n;
+        EXPECT_EQ(pr.c().Etat().marques[static_cast<std::size_t>(n - 1)], QList<int>{}) << n;
     for (QPushButton* b : {ecran(p).ButtonTalentsDeVoleur(), ecran(p).ButtonBarde(), ecran(p).ButtonSortsDeMage(), ecran(p).ButtonSortsDeClerc()})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(pr.o().TalentsVoleurDeBase());
@@ -238,7 +237,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(RassembleFiche(pr.f), fiche);
     EXPECT_EQ(pr.o().DerniersChiffres.NotesStandard, standard);
     // The spells mark the catalogue; the level-1 spell it lacked was added.
-    const EtatCatalogue& catalogue = pr.o().Catalogue;
+    const EtatCatalogue& catalogue = pr.c().Etat();
     const QString sommeil = catalogue.catalogue[0][cherche(catalogue, 1, "Sommeil")];
     EXPECT_EQ(SortsMarques(catalogue, 1), (QStringList{sommeil, "Sort de famille&Vitesse&Durée&Portée&Zone&Composants"}));
     EXPECT_EQ(cherche(catalogue, 2, "Inconnu de niveau 2"), -1);
@@ -539,7 +538,7 @@ void auHasard(const Programme& pr, Tirage& h)
     for (int n = 1; n <= NombreNiveauxSorts; ++n) {
         QStringList& sorts = r->sortsDeMage[static_cast<std::size_t>(n - 1)];
         sorts.clear();
-        const QStringList catalogue = o.Catalogue.catalogue[static_cast<std::size_t>(n - 1)];
+        const QStringList catalogue = pr.c().Etat().catalogue[static_cast<std::size_t>(n - 1)];
         for (int i = h.entre(0, 3); i > 0; --i) {
             const QString nom = (h.pile() && !catalogue.isEmpty()) ? Champ1(h.parmi(catalogue)) : h.texte(sansEt);
             sorts.append(nom + "&" + h.texte(tout, 4));

@@ -1,5 +1,6 @@
 #include "ProgrammeDeTest.h"
 #include "EcranPrincipal.h"
+#include "CatalogueOuvert.h"
 #include "CatalogueSorts.h"
 #include "Controles.h"
 #include "Fenetres.h"
@@ -62,7 +63,7 @@ TEST(CommandesSortsDeMage, CatalogueDepuisLaFiche)
     EXPECT_FALSE(modifie);   // the spells chosen count when it closes
     EXPECT_TRUE(o.Modifie());
     EXPECT_FALSE(fenetres.FormSortsDeMage().isVisible());
-    EXPECT_EQ(o.Catalogue.marques[0], QList<int>{2});
+    EXPECT_EQ(fenetres.Catalogue->Etat().marques[0], QList<int>{2});
     EXPECT_EQ(o.Fiche().sortsDeMage[0], QStringList{"Sommeil&1"});
     EXPECT_EQ(EtatDuSort(o.Fiche().sortsDeMage[0], "Sommeil", ecran(persoForm).EditIntelligence()->text()),
               EtatSort::Appris);
@@ -70,7 +71,7 @@ TEST(CommandesSortsDeMage, CatalogueDepuisLaFiche)
     // "&Nouveau" unmarks the catalogue.
     o.MarqueSauve(o.Fichier());
     ecran(persoForm).Nouveau1Click();
-    EXPECT_EQ(o.Catalogue.marques[0], QList<int>{});
+    EXPECT_EQ(fenetres.Catalogue->Etat().marques[0], QList<int>{});
     EXPECT_EQ(o.Fiche().sortsDeMage[0], QStringList{});
     // The catalogue shows it at its next opening.
     ecran(persoForm).EditIntelligence()->setText("9");

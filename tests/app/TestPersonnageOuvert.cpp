@@ -1,4 +1,5 @@
 #include "Armes.h"
+#include "CatalogueOuvert.h"
 #include "CanevasEnregistreur.h"
 #include "DonneesDeDepart.h"
 #include "Champs.h"
@@ -39,7 +40,9 @@ void clercMage(PersonnageOuvert& o)
     o.RepertoireDonnees = DossierDonnees();
     ChargeListesCompetences(o.FichierDonnees("Vardel.cat"), o.FichierDonnees("Vardel.nwp"), o.Competences);
     o.Armes = ChargeListeArmes(o.FichierDonnees("Vardel.Arm"));
-    ChargeCatalogueDeDepart(o.FichierDonnees("Mage.mag"), o.Catalogue);
+    EtatCatalogue catalogue;
+    ChargeCatalogueDeDepart(o.FichierDonnees("Mage.mag"), catalogue);
+    (new CatalogueOuvert(o))->Fixe(catalogue);
 
     FichePersonnage fiche;
     Personnage& p = fiche.personnage;
@@ -64,7 +67,6 @@ void clercMage(PersonnageOuvert& o)
     fiche.notes = QStringList{"Soigne les pauvres du village", "", "Cherche le grimoire de sa tante"};
     fiche.sortsDeMage[0] = QStringList{"Sommeil&35"};
     o.Remplace(fiche, PersonnageOuvert::Origine::Ouvrir, "mirabelle.vdl", false);
-    o.SuitLesSorts();
 }
 
 }
@@ -90,7 +92,8 @@ TEST(PersonnageOuvert, FichierEtPagesSansFenetre)
     const DonneesImpression d = DonneesDImpression(o);
     EXPECT_EQ(d.Competences, QStringList{o.Competences.competences[o.Fiche().competences[0]]});
     EXPECT_EQ(d.Armes, QStringList{o.Armes[o.Fiche().armes[0]]});
-    EXPECT_EQ(d.SortsDeMage[0], QStringList{o.Catalogue.catalogue[0][o.Catalogue.marques[0][0]]});
+    const EtatCatalogue& catalogue = CatalogueOuvert::De(o)->Etat();
+    EXPECT_EQ(d.SortsDeMage[0], QStringList{catalogue.catalogue[0][catalogue.marques[0][0]]});
 
     CanevasEnregistreur canevas;
     PaginationEnregistree pagination(canevas);

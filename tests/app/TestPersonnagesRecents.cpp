@@ -238,13 +238,13 @@ TEST(PersonnagesRecents, UnFichierDeSortsDonne)
     ExecuteCommande([&] { OuvreFichierDonne(pr.f, sorts); });
     ASSERT_EQ(plateforme->boites.size(), 1u);
     EXPECT_EQ(plateforme->boites[0].texte, MessageIntelligenceAbsente);
-    EXPECT_EQ(pr.o().Catalogue.catalogue[0], catalogue[0]);
+    EXPECT_EQ(pr.c().Etat().catalogue[0], catalogue[0]);
     EXPECT_FALSE(pr.o().Modifie());
     EXPECT_EQ(ecran(pr.persoForm).EditNom()->text(), "");
 
     // Dropped, with an Intelligence typed: the spell window shows it.
     plateforme = &PlateformeScriptee::remiseAZero();
-    pr.o().Catalogue = {};
+    pr.c().Fixe({});
     tape(ecran(pr.persoForm).EditIntelligence(), "12");
     QStringList vu;
     avecDialogue(
@@ -263,5 +263,5 @@ TEST(PersonnagesRecents, UnFichierDeSortsDonne)
         });
     EXPECT_EQ(vu, catalogue[0]);
     EXPECT_TRUE(plateforme->boites.empty());
-    EXPECT_EQ(pr.o().Catalogue.nomOuverture, sorts);
+    EXPECT_EQ(pr.c().Etat().nomOuverture, sorts);
 }

@@ -147,20 +147,19 @@ protected:
                                     "et l'origine véritable.",
                                     "", "Doit 300 po au temple."};
         int k = 0;
+        MarquesSorts marques = fenetres.Catalogue->Etat().marques;
         for (int niveau = 1; niveau <= 4; ++niveau) {
-            const QStringList& liste = o.Catalogue.catalogue[std::size_t(niveau - 1)];
+            const QStringList& liste = fenetres.Catalogue->Etat().catalogue[std::size_t(niveau - 1)];
             for (int i = 0; i < liste.size(); i += 3) {
-                o.Catalogue.marques[std::size_t(niveau - 1)].append(i);
+                marques[std::size_t(niveau - 1)].append(i);
                 if (++k % 7 != 0)
                     r->sortsDeMage[std::size_t(niveau - 1)].append(Champ1(liste[i]) + "&"
                                                                        + QString::number((7 + 13 * k) % 100));
             }
         }
         // The marks as the spell window leaves them: some without a roll.
-        const MarquesSorts marques = o.Catalogue.marques;
         r.fin();
-        o.Catalogue.marques = marques;
-        o.SortsDesMarques = o.Fiche().sortsDeMage;
+        MarquesDeLaFenetre(*fenetres.Catalogue, marques, o);
     }
 
     QByteArray pdf() const
@@ -218,8 +217,10 @@ TEST_F(TravauxImpression, ChaqueDialogueConstruitASaPremiereDemande)
         EXPECT_EQ(dialogues(), attendus);
     }
     // The catalogue read at start is the one the spell dialog shows.
-    EXPECT_EQ(fenetres.FormSortsDeMage().Etat(), o().Catalogue);
-    EXPECT_FALSE(o().Catalogue.catalogue[0].isEmpty());
+    const EtatCatalogue& catalogue = fenetres.Catalogue->Etat();
+    EXPECT_EQ(fenetres.FormSortsDeMage().Vu(),
+              (DemandeCatalogue{catalogue.catalogue, catalogue.marques, catalogue.pourcent, false}));
+    EXPECT_FALSE(catalogue.catalogue[0].isEmpty());
 }
 
 TEST_F(TravauxImpression, LeChoixDesPagesEtSesControles)
@@ -587,7 +588,7 @@ TEST_F(TravauxImpression, UnLanceurDeSortsImprimeEtApercu)
         DonneesImpression d;
         d.Perso = f->personnage();
         for (int niveau = 1; niveau <= 9; ++niveau)
-            d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(o().Catalogue, niveau);
+            d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(fenetres.Catalogue->Etat(), niveau);
         d.SortsDeMageParNiveau = o().Fiche().sortsDeMage;
         d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
         const ChiffresImprimes& chiffres = o().DerniersChiffres;   // as the print job built them

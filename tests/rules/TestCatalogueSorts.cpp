@@ -153,3 +153,58 @@ TEST(CatalogueSorts, PourcentagesAfficheEtPropose)
         EXPECT_EQ(PourcentagePropose(sorts, c.nom, c.pourcent, c.vientDEtreChoisi), c.propose)
             << c.nom << " " << c.pourcent << " " << c.vientDEtreChoisi;
 }
+
+// Acting on a catalogue record once the percentage dialog is left: the
+// boxes asked, the character's entries, the record, its mark, and whether
+// the catalogue now differs from its file.
+TEST(CatalogueSorts, DecideChoixDuSort)
+{
+    const QString sommeil = QStringLiteral("Sommeil&1&5 rounds/niv.&30 m&Spéciale&V, S, M");
+    const QString garderDetails = QStringLiteral("Attention, vous avez modifié les caractéristiques du sort "
+                                                 "Sommeil, Voulez-vous conserver ces modifications ?");
+    const QString effacer = QStringLiteral("Effacer le sort Sommeil ?");
+    DetailsSort autres = DetailsDe(sommeil);
+    autres.duree = "2 tours";
+    const QString sommeilAutres = EnregistrementSort("Sommeil", autres);
+    const QStringList choisi = lignesUtf8({"Charme&10", "Sommeil&50"});
+    const QStringList sansLui = lignesUtf8({"Charme&10"});
+    struct Cas {
+        const char* nom;
+        QStringList sorts;
+        ReponsePourcentage reponse;
+        QString pourcentage;
+        std::optional<DetailsSort> details;
+        bool oui;                 // the answer to every question
+        QStringList questions;    // asked, in order
+        ChoixDuSort choix;
+    };
+    const Cas cas[] = {
+        {"chosen", sansLui, ReponsePourcentage::Valide, "40", {}, true, {},
+         {lignesUtf8({"Charme&10", "Sommeil&40"}), {}, false, true, false, ""}},
+        {"new percentage", choisi, ReponsePourcentage::Valide, "60", {}, true, {},
+         {lignesUtf8({"Charme&10", "Sommeil&60"}), {}, false, true, false, ""}},
+        {"emptied: given up", choisi, ReponsePourcentage::Valide, "", {}, true, {}, {sansLui, {}, false, false, false, ""}},
+        {"refused: nothing asked, the mark as held", choisi, ReponsePourcentage::Valide, "101", autres, true, {},
+         {choisi, {}, false, true, false, "Vous devez entrer un pourcentage entre 1 et 100 !!"}},
+        {"refused on an unchosen spell", sansLui, ReponsePourcentage::Valide, "0", {}, true, {},
+         {sansLui, {}, false, false, false, "Vous devez entrer un pourcentage entre 1 et 100 !!"}},
+        {"details kept", choisi, ReponsePourcentage::Valide, "40", autres, true, {garderDetails},
+         {lignesUtf8({"Charme&10", "Sommeil&40"}), sommeilAutres, false, true, true, ""}},
+        {"details not kept, the percentage all the same", choisi, ReponsePourcentage::Valide, "40", autres, false,
+         {garderDetails}, {lignesUtf8({"Charme&10", "Sommeil&40"}), {}, false, true, false, ""}},
+        {"erased: the character keeps the spell", choisi, ReponsePourcentage::Efface, "", {}, true, {effacer},
+         {choisi, {}, true, false, true, ""}},
+        {"not erased", choisi, ReponsePourcentage::Efface, "", {}, false, {effacer}, {choisi, {}, false, true, false, ""}},
+        {"abandoned", sansLui, ReponsePourcentage::Abandon, "30", autres, true, {}, {sansLui, {}, false, false, false, ""}},
+    };
+    for (const Cas& c : cas) {
+        QStringList questions;
+        const ChoixDuSort choix = DecideChoixDuSort(c.sorts, sommeil, c.reponse, c.pourcentage, c.details,
+                                                    [&](const QString& question) {
+                                                        questions.append(question);
+                                                        return c.oui;
+                                                    });
+        EXPECT_EQ(questions, c.questions) << c.nom;
+        EXPECT_EQ(choix, c.choix) << c.nom;
+    }
+}

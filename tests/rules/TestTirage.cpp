@@ -1,3 +1,5 @@
+#include "Exigences.h"
+#include "Fichiers.h"
 #include "Niveaux.h"
 #include "Tirage.h"
 
@@ -27,6 +29,39 @@ QList<int> totaux(const QList<QList<int>>& lancers)
     return suite;
 }
 
+// A roll of method I whose scores are `scores` (one die a score), the
+// Beauté 12, for the sheet's race and class.
+EtatDuTirage tirageDans(const Scores& scores, const QString& race, const QString& classe)
+{
+    EtatDuTirage etat;
+    etat.jets.methode = MethodeTirage::I;
+    for (int s : scores)
+        etat.jets.lancers.append(Lancer{{s}});
+    etat.jets.gardes = QList<bool>(NombreCaracteristiques, true);
+    etat.jets.beaute = Lancer{{3, 4, 5}};
+    etat.destinations = DestinationsDansLOrdre(etat.jets);
+    etat.raceDeLaFeuille = race;
+    etat.classeDeLaFeuille = classe;
+    return etat;
+}
+
+// Dwarves and humans, fighters and paladins.
+Exigences exigences()
+{
+    return LitExigences(ListeTexte(lignesUtf8({
+        "Limites raciales",
+        "Nain&8/18&3/17&11/18&3/18&3/18&3/17",
+        "Ajustements raciaux",
+        "Nain&0&0&+1&0&0&-1",
+        "Minimums de classe",
+        "Guerrier&9&-&-&-&-&-",
+        "Paladin&12&-&9&-&13&17",
+        "Classes permises",
+        "Nain&Guerrier&Guerrier-Voleur",
+        "Humain&Guerrier&Paladin",
+        "Alignements permis",
+    })));
+}
 }
 
 // Each method from known dice: the rolls it makes (every die a d6, the
@@ -277,4 +312,148 @@ TEST(Tirage, MethodeVIUnDeQuiNeTientNullePart)
     DesFixes desIII{QList<int>(21, 6)};
     const JetsDeMethode III = LanceMethode(MethodeTirage::III, desIII.lance());
     EXPECT_FALSE(EstHorsDeTout(III, {Force, Dexterite, Constitution, Intelligence, Sagesse, -1}, 5));
+}
+
+// Methods III to V by steps: an ability takes the first free value of the
+// figure picked and frees the one it held; each offers the free values and
+// its own, once each, the highest first.
+TEST(Tirage, ValeursDonneesPasAPas)
+{
+    DesFixes des{totaux({{4, 4, 4}, {6, 5, 1}, {3, 3, 3}, {5, 5, 5}, {2, 2, 2}, {4, 4, 4}, {1, 1, 1}})};
+    EtatDuTirage etat;
+    etat.jets = LanceMethode(MethodeTirage::III, des.lance());   // 12 12 9 15 6 12
+    etat.destinations = DestinationsDansLOrdre(etat.jets);
+    struct Cas {
+        int caracteristique;
+        std::optional<int> valeur;
+        QList<int> destinations;
+        QList<int> offertesForce;
+        std::optional<int> tenueForce;
+    };
+    const Cas cas[] = {
+        {Force, 12, {Force, -1, -1, -1, -1, -1}, {15, 12, 9, 6}, 12},
+        {Dexterite, 12, {Force, Dexterite, -1, -1, -1, -1}, {15, 12, 9, 6}, 12},
+        {Force, 15, {-1, Dexterite, -1, Force, -1, -1}, {15, 12, 9, 6}, 15},
+        {Constitution, 15, {-1, Dexterite, -1, Force, -1, -1}, {15, 12, 9, 6}, 15},   // none free
+        {Constitution, 7, {-1, Dexterite, -1, Force, -1, -1}, {15, 12, 9, 6}, 15},    // not rolled
+        {Sagesse, 12, {Sagesse, Dexterite, -1, Force, -1, -1}, {15, 12, 9, 6}, 15},
+        {Charisme, 12, {Sagesse, Dexterite, -1, Force, -1, Charisme}, {15, 9, 6}, 15},
+        {Dexterite, 12, {Sagesse, Dexterite, -1, Force, -1, Charisme}, {15, 9, 6}, 15},   // its own again
+        {Force, std::nullopt, {Sagesse, Dexterite, -1, -1, -1, Charisme}, {15, 9, 6}, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        etat = AvecValeurDonnee(etat, c.caracteristique, c.valeur);
+        SCOPED_TRACE(::testing::Message() << c.caracteristique << " <- " << c.valeur.value_or(-1));
+        EXPECT_EQ(etat.destinations, c.destinations);
+        EXPECT_EQ(ValeursOffertes(etat, Force), c.offertesForce);
+        EXPECT_EQ(ValeurTenue(etat, Force), c.tenueForce);
+    }
+}
+
+// Method VI: a die goes only where the ability stays within 18, and back
+// to none whenever asked.
+TEST(Tirage, DesDonnesMethodeVI)
+{
+    DesFixes des{{6, 5, 4, 3, 2, 1, 6, 1, 1, 1}};
+    EtatDuTirage etat;
+    etat.jets = LanceMethode(MethodeTirage::VI, des.lance());
+    etat.destinations = DestinationsDansLOrdre(etat.jets);
+    const QList<int> toutes = {Force, Dexterite, Constitution, Intelligence, Sagesse, Charisme};
+    struct Cas { qsizetype de; int caracteristique; QList<int> destinations; QList<int> offertesAuDe1; };
+    const Cas cas[] = {
+        {0, Force, {Force, -1, -1, -1, -1, -1, -1}, {Dexterite, Constitution, Intelligence, Sagesse, Charisme}},
+        {1, Force, {Force, -1, -1, -1, -1, -1, -1}, {Dexterite, Constitution, Intelligence, Sagesse, Charisme}},
+        {2, Force, {Force, -1, Force, -1, -1, -1, -1}, {Dexterite, Constitution, Intelligence, Sagesse, Charisme}},
+        {0, -1, {-1, -1, Force, -1, -1, -1, -1}, toutes},
+        {1, Sagesse, {-1, Sagesse, Force, -1, -1, -1, -1}, toutes},
+    };
+    for (const Cas& c : cas) {
+        etat = AvecDeDonne(etat, c.de, c.caracteristique);
+        SCOPED_TRACE(::testing::Message() << c.de << " -> " << c.caracteristique);
+        EXPECT_EQ(etat.destinations, c.destinations);
+        EXPECT_EQ(CaracteristiquesOffertes(etat, 1), c.offertesAuDe1);
+    }
+}
+
+// The races and classes offered and shown as picked, what the rules make
+// of them, and what "Appliquer" gives back.
+TEST(Tirage, RaceEtClasseDuTirage)
+{
+    const Exigences e = exigences();
+    const Scores dixHuit = {18, 12, 12, 12, 12, 12};
+    struct Cas {
+        const char* nom;
+        Scores scores;
+        QString race, classe;   // the sheet's
+        std::optional<QString> raceVoulue, classeVoulue;
+        bool avecExigences;
+        RacesEtClassesOffertes offre;
+        QString refus;
+        std::optional<Tirage> applique;
+    };
+    const QStringList nainEtHumain = {"Humain", "Nain"};
+    const QStringList classesNain = {"Guerrier", "Guerrier-Voleur"};
+    const Cas cas[] = {
+        {"the sheet's race shown, its class not offered", dixHuit, "Humain", "Mage", {}, {}, true,
+         {true, nainEtHumain, {"Guerrier"}, "Humain", ""}, "Un Humain ne peut être Mage.", std::nullopt},
+        {"both picked: the dwarf's adjustments", dixHuit, "Humain", "Mage", "Nain", "Guerrier", true,
+         {true, nainEtHumain, classesNain, "Nain", "Guerrier"}, "",
+         Tirage{"18", "12", "13", "12", "12", "11", "12", "63", QString("Nain"), QString("Guerrier")}},
+        {"no race picked: the sheet's adjusts, unnamed", dixHuit, "Nain", "Guerrier-Voleur", "", {}, true,
+         {true, nainEtHumain, classesNain, "", "Guerrier-Voleur"}, "",
+         Tirage{"18", "12", "13", "12", "12", "11", "12", "63", std::nullopt, QString("Guerrier-Voleur")}},
+        {"a pick the scores forbid falls to none, not to the sheet's", {12, 18, 12, 12, 12, 12}, "Humain",
+         "Guerrier", "Nain", {}, true, {true, {"Humain"}, {"Guerrier"}, "", "Guerrier"}, "",
+         Tirage{"12", "18", "12", "12", "12", "12", "12", "", std::nullopt, QString("Guerrier")}},
+        {"the sheet's race forbidden", {12, 18, 12, 12, 12, 12}, "Nain", "Guerrier", {}, {}, true,
+         {true, {"Humain"}, {}, "", ""},
+         "La race de la feuille, Nain, n'est pas permise : Dextérité 18 (au plus 17).", std::nullopt},
+        {"a class whose minimums fail", dixHuit, "Humain", "Paladin", {}, {}, true,
+         {true, nainEtHumain, {"Guerrier"}, "Humain", ""}, "Paladin demande Sagesse 13 (12), Charisme 17 (12).",
+         std::nullopt},
+        {"without requirements: nothing checked nor offered", dixHuit, "Nain", "Guerrier", {}, {}, false,
+         {false, {}, {}, "", ""}, "",
+         Tirage{"18", "12", "12", "12", "12", "12", "12", "63", std::nullopt, std::nullopt}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EtatDuTirage etat = tirageDans(c.scores, c.race, c.classe);
+        etat.raceVoulue = c.raceVoulue;
+        etat.classeVoulue = c.classeVoulue;
+        etat.pourcentage = 63;
+        const Exigences* exigencesLues = c.avecExigences ? &e : nullptr;
+        EXPECT_EQ(OffreRacesEtClasses(exigencesLues, etat), c.offre);
+        const std::optional<DecisionDuTirage> decision = DecisionDe(exigencesLues, etat);
+        ASSERT_TRUE(decision);
+        EXPECT_EQ(decision->refus, c.refus);
+        EXPECT_EQ(TirageApplique(exigencesLues, etat), c.applique);
+    }
+
+    // Until every value is given, nothing is offered, decided nor applied.
+    EtatDuTirage incomplet = tirageDans(dixHuit, "Humain", "Guerrier");
+    incomplet.jets.methode = MethodeTirage::III;
+    incomplet.destinations = DestinationsDansLOrdre(incomplet.jets);
+    EXPECT_EQ(OffreRacesEtClasses(&e, incomplet), RacesEtClassesOffertes{});
+    EXPECT_FALSE(DecisionDe(&e, incomplet));
+    EXPECT_FALSE(TirageApplique(&e, incomplet));
+}
+
+// The percentile dice are rolled once, when the roll first calls for
+// exceptional strength; the percentage counts only while it does.
+TEST(Tirage, PourcentageTireUneFois)
+{
+    const Exigences e = exigences();
+    DesFixes des{{63, 7}};
+    EtatDuTirage etat = tirageDans({18, 12, 12, 12, 12, 12}, "Humain", "Mage");
+    etat = AvecPourcentageSiBesoin(etat, &e, des.lance());
+    EXPECT_EQ(des.suivant, 0);
+    etat = AvecClasseVoulue(etat, "Guerrier");
+    etat = AvecPourcentageSiBesoin(etat, &e, des.lance());
+    etat = AvecPourcentageSiBesoin(etat, &e, des.lance());
+    EXPECT_EQ(des.faces, QList<int>{100});
+    EXPECT_EQ(etat.pourcentage, 63);
+    EXPECT_EQ(PourcentageRetenu(etat, DecisionDe(&e, etat)), 63);
+    EXPECT_EQ(TirageApplique(&e, etat)->extra, "63");
+    etat = AvecClasseVoulue(etat, "");   // the sheet's Mage again
+    EXPECT_EQ(PourcentageRetenu(etat, DecisionDe(&e, etat)), std::nullopt);
 }

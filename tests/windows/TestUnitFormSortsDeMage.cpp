@@ -1,159 +1,4 @@
-#include "Controles.h"
-#include "UnitFormSortsDeMage.h"
-
-#include "Classes.h"
-#include "FichierSorts.h"
-#include "UnitFormPourcentage.h"
-#include "UnitNouveauSortDeMage.h"
-#include "Windows1252.h"
-
-#include "Fichiers.h"
-#include "PlateformeScriptee.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
-#include <QTimer>
-#include <gtest/gtest.h>
-
-namespace {
-
-const QString Bouclier = QStringLiteral("Bouclier&1&5 rounds/niv.&0&Spéciale&V, S");
-const QString Charme = QStringLiteral("Charme-personne&1&Spéciale&120 m&1 personne&V, S");
-const QString Sommeil = QStringLiteral("Sommeil&1&5 rounds/niv.&30 m&Spéciale&V, S, M");
-const QString BouleDeFeu = QStringLiteral("Boule de feu&3&Instantanée&10 m + 10 m/niv.&Rayon de 6 m&V, S, M");
-const QString Vol = QStringLiteral("Vol&3&1 tour/niv. + 1d6 tours&Contact&1 créature&V, S, M");
-
-// Level 1 written out of order: the lists sort it.
-const QStringList Fichier{Sommeil, Bouclier, Charme, "***", "***", Vol, BouleDeFeu, "***",
-                          "***", "***", "***", "***", "***", "***"};
-
-// The spell catalogue with its two dialogs, created in a scratch folder
-// holding "Mage.mag", and the character's nine spell lists.
-class FenetreSorts : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        boites = &PlateformeScriptee::remiseAZero();
-        ListeTexte(Fichier).sauve(dossier.chemin("Mage.mag"));
-    }
-
-    void cree()
-    {
-        EtatCatalogue depart;
-        ExecuteCommande([&] { ChargeCatalogueDeDepart(dossier.chemin("Mage.mag"), depart); });
-        form = std::make_unique<TFormSortsDeMage>();
-        form->FixeSortsDuPersonnage(sortsDeDepart);
-        form->FixeIntelligence(intelligence);
-        form->FixeEtat(depart);
-        pourcentage = new TFormPourcentage(form.get());
-        nouveau = new TFormNouveauSortDeMage(form.get());
-        form->RelieDialogues([this] { return pourcentage; }, [this] { return nouveau; });
-        form->show();
-        QApplication::processEvents();
-    }
-
-    ListeSorts* liste(int niveau) { return Controle<ListeSorts>(form, QStringLiteral("ListBox%1").arg(niveau)); }
-
-    using Sorts = TFormSortsDeMage::SortsParNiveau;
-    // The character's spell entries as the dialog holds them.
-    const Sorts& sorts() const { return form->SortsDuPersonnage(); }
-    // Changes them, from outside the dialog (before it is made: the entries
-    // it is made with).
-    void change(const std::function<void(Sorts&)>& changement)
-    {
-        if (!form)
-            return changement(sortsDeDepart);
-        Sorts s = sorts();
-        changement(s);
-        form->FixeSortsDuPersonnage(s);
-    }
-    void fixeIntelligence(const QString& texte)
-    {
-        intelligence = texte;
-        if (form)
-            form->FixeIntelligence(texte);
-    }
-
-    QRect rectangle(int niveau, int ligne)
-    {
-        return liste(niveau)->visualItemRect(liste(niveau)->item(ligne));
-    }
-
-    // A left click on an entry, its tab shown.
-    void clic(int niveau, int ligne)
-    {
-        Controle<QTabWidget>(form, "PageControl1")->setCurrentIndex(niveau - 1);
-        QTest::mouseClick(liste(niveau)->viewport(), Qt::LeftButton, {}, rectangle(niveau, ligne).center());
-    }
-
-    void touche(int niveau, int ligne, Qt::Key t, Qt::KeyboardModifiers m = {})
-    {
-        Controle<QTabWidget>(form, "PageControl1")->setCurrentIndex(niveau - 1);
-        liste(niveau)->setFocus();
-        liste(niveau)->setCurrentRow(ligne, QItemSelectionModel::NoUpdate);
-        QTest::keyClick(liste(niveau), t, m);
-    }
-
-    // Runs `action`; when it opens the percentage dialog, `pendant` runs
-    // while it is shown. Tells whether the dialog was shown.
-    bool avecPourcentage(const std::function<void()>& action, const std::function<void(TFormPourcentage&)>& pendant)
-    {
-        QObject contexte;
-        bool vu = false;
-        QTimer::singleShot(0, &contexte, [&] {
-            if (QApplication::activeModalWidget() != pourcentage)
-                return;
-            vu = true;
-            pendant(*pourcentage);
-            if (pourcentage->isVisible())
-                pourcentage->close();
-        });
-        action();
-        QApplication::processEvents();
-        return vu;
-    }
-
-    // A click on entry `ligne` of level 1 answered with `texte` and OK.
-    void repond(int ligne, const QString& texte)
-    {
-        ASSERT_TRUE(avecPourcentage([&] { clic(1, ligne); }, [&](TFormPourcentage& p) {
-            p.EditPourcentage->setText(texte);
-            QTest::mouseClick(p.ButtonOK, Qt::LeftButton);
-        }));
-    }
-
-    std::vector<QString> textesDesBoites() const
-    {
-        std::vector<QString> t;
-        for (const auto& b : boites->boites)
-            t.push_back(b.texte);
-        return t;
-    }
-
-    DossierTemporaire dossier;
-    Sorts sortsDeDepart;
-    QString intelligence = QStringLiteral("12");
-    std::unique_ptr<TFormSortsDeMage> form;
-    TFormPourcentage* pourcentage = nullptr;
-    TFormNouveauSortDeMage* nouveau = nullptr;
-    PlateformeScriptee* boites = nullptr;
-};
-
-constexpr int LigneBouclier = 0;
-constexpr int LigneCharme = 1;
-constexpr int LigneSommeil = 2;
-
-}
+#include "FenetreSorts.h"
 
 TEST_F(FenetreSorts, CreationChargeMageMagEtCocheLaCase)
 {
@@ -162,7 +7,7 @@ TEST_F(FenetreSorts, CreationChargeMageMagEtCocheLaCase)
     EXPECT_EQ(form->Sorts(1), (QStringList{Bouclier, Charme, Sommeil}));
     EXPECT_EQ(form->Sorts(3), (QStringList{BouleDeFeu, Vol}));
     EXPECT_TRUE(Controle<QCheckBox>(form, "CheckBoxPourcent")->isChecked());
-    EXPECT_FALSE(form->SortsModifies);
+    EXPECT_FALSE(sortsModifies());
     EXPECT_EQ(form->windowTitle(), "Choix des sorts de Mage");
     ASSERT_EQ(Controle<QTabWidget>(form, "PageControl1")->count(), 9);
     for (int n = 1; n <= 9; ++n) {
@@ -276,7 +121,7 @@ TEST_F(FenetreSorts, CaseCocheeAjouteChangeEtRetire)
     EXPECT_EQ(sorts()[0], QStringList{"Bouclier&30"});
     EXPECT_EQ(form->Marques(1), QList<int>{LigneBouclier});
     EXPECT_TRUE(boites->boites.empty());
-    EXPECT_FALSE(form->SortsModifies);
+    EXPECT_FALSE(sortsModifies());
 }
 
 TEST_F(FenetreSorts, PourcentageRefuseOuLuAvecIndulgence)
@@ -332,7 +177,7 @@ TEST_F(FenetreSorts, AbandonEtEffacer)
     EXPECT_EQ(boites->boites[0].boutons, (std::vector<Bouton>{Bouton::Oui, Bouton::Non}));
     EXPECT_EQ(form->Sorts(1).size(), 3);
     EXPECT_EQ(form->Marques(1), QList<int>{LigneSommeil});
-    EXPECT_FALSE(form->SortsModifies);
+    EXPECT_FALSE(sortsModifies());
 
     // "&Oui": the catalogue loses the spell, the character keeps it.
     boites->reponses = {Bouton::Oui};
@@ -340,7 +185,7 @@ TEST_F(FenetreSorts, AbandonEtEffacer)
     EXPECT_EQ(form->Sorts(1), (QStringList{Bouclier, Charme}));
     EXPECT_EQ(form->Marques(1), QList<int>{});
     EXPECT_EQ(sorts()[0], QStringList{"Sommeil&50"});
-    EXPECT_TRUE(form->SortsModifies);
+    EXPECT_TRUE(sortsModifies());
 }
 
 TEST_F(FenetreSorts, DetailsModifiesDemandentConfirmation)
@@ -362,13 +207,13 @@ TEST_F(FenetreSorts, DetailsModifiesDemandentConfirmation)
     ASSERT_EQ(textesDesBoites(), std::vector<QString>{question});
     EXPECT_EQ(boites->boites[0].genre, GenreBoite::Avertissement);
     EXPECT_EQ(form->Sorts(1)[LigneSommeil], Sommeil);
-    EXPECT_FALSE(form->SortsModifies);
+    EXPECT_FALSE(sortsModifies());
     EXPECT_EQ(sorts()[0], QStringList{"Sommeil&40"});   // the percentage is kept all the same
 
     boites->reponses = {Bouton::Oui};
     changeDuree("2 tours");
     EXPECT_EQ(form->Sorts(1)[LigneSommeil], "Sommeil&1&2 tours&30 m&Spéciale&V, S, M");
-    EXPECT_TRUE(form->SortsModifies);
+    EXPECT_TRUE(sortsModifies());
     EXPECT_EQ(sorts()[0], QStringList{"Sommeil&40"});
     EXPECT_TRUE(form->EstMarque(1, LigneSommeil));
 
@@ -527,83 +372,6 @@ TEST_F(FenetreSorts, DeuxSortsDeMemeNomPartagentLeurPourcentage)
     EXPECT_EQ(form->Marques(1), QList<int>{LigneSommeil});   // only the record acted upon
 }
 
-TEST_F(FenetreSorts, NouveauSortASaPlaceEtQuestionALaFermeture)
-{
-    cree();
-    auto nouveauSort = [&](const std::function<void(TFormNouveauSortDeMage&)>& pendant) {
-        QObject contexte;
-        bool vu = false;
-        QTimer::singleShot(0, &contexte, [&] {
-            vu = QApplication::activeModalWidget() == nouveau;
-            if (vu)
-                pendant(*nouveau);
-            if (nouveau->isVisible())
-                nouveau->reject();
-        });
-        QTest::mouseClick(Controle<QPushButton>(form, "BitBtnNouveauSort"), Qt::LeftButton);
-        return vu;
-    };
-    Controle<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
-    ASSERT_TRUE(nouveauSort([](TFormNouveauSortDeMage& d) {
-        EXPECT_EQ(d.windowTitle(), "Nouveau Sort de Mage de Niveau 3");
-        QTest::keyClicks(d.EditNom, "Clair&voyance");   // "&" refused in the name
-        QTest::keyClicks(d.EditVitesse, "3");
-        QTest::keyClicks(d.EditDuree, "1 round/niv.");
-        d.EditPortee->insert("Spéciale");
-        d.EditZoneDEffet->insert("Cône");
-        QTest::keyClicks(d.EditComposants, "V, S, M");
-        QTest::mouseClick(d.ButtonOK, Qt::LeftButton);
-    }));
-    const QString clairvoyance = "Clairvoyance&3&1 round/niv.&Spéciale&Cône&V, S, M";
-    EXPECT_EQ(form->Sorts(3), (QStringList{BouleDeFeu, clairvoyance, Vol}));
-    EXPECT_TRUE(form->SortsModifies);
-    EXPECT_EQ(form->Sorts(1).size(), 3);
-
-    // Annuler adds nothing; the fields keep their text for the next time.
-    ASSERT_TRUE(nouveauSort([](TFormNouveauSortDeMage& d) {
-        EXPECT_EQ(d.EditNom->text(), "Clairvoyance");
-        QTest::mouseClick(d.ButtonAnnuler, Qt::LeftButton);
-    }));
-    EXPECT_EQ(form->Sorts(3).size(), 3);
-
-    // Closing asks, every time.
-    const QString question = "Les sorts ont été modifiés, sauver les modifications ?";
-    boites->reponses = {Bouton::Annuler};
-    form->ButtonRetourClick();
-    EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(textesDesBoites(), std::vector<QString>{question});
-    EXPECT_EQ(boites->boites[0].genre, GenreBoite::Avertissement);
-    EXPECT_EQ(boites->boites[0].boutons, (std::vector<Bouton>{Bouton::Oui, Bouton::Non, Bouton::Annuler}));
-
-    boites->reponses = {Bouton::Oui};   // then the save dialog is cancelled
-    form->close();
-    EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(boites->dialogues.size(), 1u);
-    EXPECT_TRUE(boites->dialogues[0].sauvegarde);
-
-    // A save that fails keeps the dialog open, with the failure shown.
-    boites->reponses = {Bouton::Oui};
-    boites->fichiers = {dossier.racine()};
-    form->close();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(textesDesBoites().back(), "Ne peut créer le fichier " + QDir::toNativeSeparators(dossier.racine()) + "\nC'est un dossier, pas un fichier");
-
-    boites->boites.clear();
-    boites->reponses = {Bouton::Non};
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-
-    form->show();
-    boites->reponses = {Bouton::Oui};
-    boites->fichiers = {dossier.chemin("Nouveau.mag")};
-    form->ButtonRetourClick();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(textesDesBoites(), std::vector<QString>(2, question));
-    EXPECT_EQ(ListeTexte::charge(dossier.chemin("Nouveau.mag")).lignes(),
-              (QStringList{Bouclier, Charme, Sommeil, "***", "***", BouleDeFeu, clairvoyance, Vol, "***", "***",
-                           "***", "***", "***", "***", "***"}));
-}
-
 TEST_F(FenetreSorts, FermetureSansChangementSansQuestion)
 {
     cree();
@@ -611,138 +379,6 @@ TEST_F(FenetreSorts, FermetureSansChangementSansQuestion)
     form->ButtonRetourClick();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(boites->boites.empty());
-}
-
-TEST_F(FenetreSorts, OuvrirEtSauverUnFichierDeSorts)
-{
-    cree();
-    repond(LigneSommeil, "50");
-
-    boites->fichiers = {dossier.chemin("Copie.mag")};
-    Controle<QAction>(form, "Sauver1")->trigger();
-    ASSERT_EQ(boites->dialogues.size(), 1u);
-    const DialogueFichier& s = boites->dialogues[0].dialogue;
-    EXPECT_TRUE(boites->dialogues[0].sauvegarde);
-    EXPECT_EQ(s.titre, "Sauvegarde des Sorts de Mage");
-    EXPECT_EQ(s.filtre, "Fichiers Sorts de Mage|*.mag|Tous Fichiers|*.*");
-    EXPECT_EQ(s.extensionParDefaut, ".mag");
-    EXPECT_EQ(s.nomInitial, "Mage.mag");
-    EXPECT_EQ(ListeTexte::charge(dossier.chemin("Copie.mag")).lignes(),
-              (QStringList{Bouclier, Charme, Sommeil, "***", "***", BouleDeFeu, Vol, "***", "***", "***", "***",
-                           "***", "***", "***"}));
-
-    // Another catalogue in its place, then the copy opened again: the same
-    // catalogue, the character's spell marked again.
-    form->FixeCatalogue({QStringList{"Autre&1"}});
-    boites->fichiers = {dossier.chemin("Copie.mag")};
-    Controle<QAction>(form, "Ouvrir1")->trigger();
-    ASSERT_EQ(boites->dialogues.size(), 2u);
-    const DialogueFichier& o = boites->dialogues[1].dialogue;
-    EXPECT_FALSE(boites->dialogues[1].sauvegarde);
-    EXPECT_EQ(o.titre, "");
-    EXPECT_EQ(o.filtre, "Fichiers Sorts de Mage|*.mag|Tous Fichiers|*.*");
-    EXPECT_EQ(o.extensionParDefaut, ".mag");
-    EXPECT_EQ(o.nomInitial, "Mage.mag");
-    EXPECT_EQ(form->Sorts(1), (QStringList{Bouclier, Charme, Sommeil}));
-    EXPECT_EQ(form->Marques(1), QList<int>{LigneSommeil});
-    EXPECT_TRUE(boites->boites.empty());
-    EXPECT_FALSE(form->SortsModifies);
-
-    // The dialogs show the last name chosen; a cancelled dialog does nothing.
-    Controle<QAction>(form, "Sauver1")->trigger();
-    Controle<QAction>(form, "Ouvrir1")->trigger();
-    EXPECT_EQ(boites->dialogues[2].dialogue.nomInitial, dossier.chemin("Copie.mag"));
-    EXPECT_EQ(boites->dialogues[3].dialogue.nomInitial, dossier.chemin("Copie.mag"));
-
-    // A file that cannot be read leaves the catalogue as it was.
-    boites->fichiers = {dossier.chemin("Absent.mag")};
-    Controle<QAction>(form, "Ouvrir1")->trigger();
-    EXPECT_EQ(textesDesBoites(),
-              std::vector<QString>{"Ne peut ouvrir le fichier " + QDir::toNativeSeparators(dossier.chemin("Absent.mag")) + "\nFichier introuvable"});
-    EXPECT_EQ(form->Sorts(1), (QStringList{Bouclier, Charme, Sommeil}));
-
-    // A save that fails says so and keeps the previous file.
-    boites->fichiers = {dossier.racine()};
-    Controle<QAction>(form, "Sauver1")->trigger();
-    EXPECT_EQ(textesDesBoites().back(), "Ne peut créer le fichier " + QDir::toNativeSeparators(dossier.racine()) + "\nC'est un dossier, pas un fichier");
-}
-
-TEST_F(FenetreSorts, FichierSansNeufFinsDeNiveau)
-{
-    cree();
-    const QString court = dossier.ecrit("Court.mag", "Un&1\r\n***\r\nDeux&2\r\n***\r\nTrois&3\r\n");
-    boites->fichiers = {court};
-    Controle<QAction>(form, "Ouvrir1")->trigger();
-    EXPECT_EQ(textesDesBoites(), std::vector<QString>{"Index liste hors bornes\n« " + QDir::toNativeSeparators(court) +
-                                                      " » n'est pas un fichier de sorts de mage, ou il est abîmé."});
-    EXPECT_EQ(form->Sorts(1), QStringList{"Un&1"});
-    EXPECT_EQ(form->Sorts(2), QStringList{"Deux&2"});
-    EXPECT_EQ(form->Sorts(3), QStringList{"Trois&3"});
-    EXPECT_EQ(form->Sorts(4), QStringList{});
-}
-
-TEST_F(FenetreSorts, FichierMalFormeSeRelitEtSeResauvePareil)
-{
-    cree();
-    QByteArray octets;
-    octets += QByteArray(2000, 'x') + "&1&2\r\n";          // a long line
-    octets += "Sans et commercial\r\n";                   // a record with no "&"
-    octets += "&1&2&3&4&5\r\n";                           // an empty name
-    QByteArray hauts;
-    for (int b = 0x80; b <= 0xFF; ++b)
-        hauts += static_cast<char>(b);
-    octets += "Haut" + hauts + "&1\r\n";                  // bytes 0x80 to 0xFF
-    for (int i = 0; i < 20; ++i)                          // twenty ends of level
-        octets += "***\r\n";
-    octets += "Perdu&9\r\n";
-    boites->fichiers = {dossier.ecrit("Bizarre.mag", octets)};
-    Controle<QAction>(form, "Ouvrir1")->trigger();
-    EXPECT_TRUE(boites->boites.empty());
-    ASSERT_EQ(form->Sorts(1).size(), 4);
-    for (int n = 2; n <= 9; ++n)
-        EXPECT_EQ(form->Sorts(n), QStringList{}) << n;
-
-    // Drawn and acted on without harm.
-    for (int n = 1; n <= 9; ++n)
-        liste(n)->viewport()->grab();
-    Controle<QCheckBox>(form, "CheckBoxPourcent")->setChecked(false);
-    for (int ligne = 0; ligne < 4; ++ligne)
-        clic(1, ligne);
-    liste(1)->viewport()->grab();
-    // The record with no "&" and the one with an empty name are both the
-    // spell "": the second click, on a record still unmarked, chose it again.
-    EXPECT_EQ(sorts()[0], (QStringList{"&1", "Haut" + Windows1252::decode(hauts) + "&1", QString(2000, u'x') + "&1"}));
-
-    // Saved: the same lines, sorted, then nine ends of level; saved again
-    // from what it reads: the same bytes.
-    boites->fichiers = {dossier.chemin("Un.mag")};
-    Controle<QAction>(form, "Sauver1")->trigger();
-    const QByteArray une = dossier.lit("Un.mag");
-    for (const QByteArray& ligne : octets.split('\n').mid(0, 4))
-        EXPECT_TRUE(une.contains(ligne.chopped(1) + "\r\n")) << ligne.left(20).toStdString();
-    EXPECT_TRUE(une.endsWith(QByteArray("***\r\n").repeated(9)));
-    EXPECT_EQ(une.count("***"), 9);
-    boites->fichiers = {dossier.chemin("Un.mag"), dossier.chemin("Deux.mag")};
-    Controle<QAction>(form, "Ouvrir1")->trigger();
-    Controle<QAction>(form, "Sauver1")->trigger();
-    EXPECT_EQ(dossier.lit("Deux.mag"), une);
-    EXPECT_TRUE(boites->boites.empty());
-}
-
-TEST_F(FenetreSorts, LeCatalogueLivreSeResauveOctetPourOctet)
-{
-    QFile::remove(dossier.chemin("Mage.mag"));
-    QFile::copy(QDir(DossierDonnees()).filePath("Mage.mag"), dossier.chemin("Mage.mag"));
-    cree();
-    EXPECT_TRUE(boites->boites.empty());
-    int total = 0;
-    for (int n = 1; n <= 9; ++n) {
-        EXPECT_GT(form->Sorts(n).size(), 0) << n;
-        total += static_cast<int>(form->Sorts(n).size());
-    }
-    form->SauveSorts(dossier.chemin("Resauve.mag"));
-    EXPECT_EQ(dossier.lit("Resauve.mag"), dossier.lit("Mage.mag"));
-    EXPECT_EQ(total + 9, ListeTexte::charge(dossier.chemin("Mage.mag")).count());
 }
 
 // Every single-line field of the spell windows takes a pasted text on one
