@@ -31,17 +31,6 @@ CatalogueOuvert::CatalogueOuvert(PersonnageOuvert& ouvert) : QObject(&ouvert), o
     connect(&ouvert, &PersonnageOuvert::Changement, this, &CatalogueOuvert::SuitLesSorts);
 }
 
-const CatalogueOuvert* CatalogueOuvert::De(const PersonnageOuvert& ouvert)
-{
-    return ouvert.findChild<const CatalogueOuvert*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-QStringList SortsMarquesDe(const PersonnageOuvert& ouvert, int niveau)
-{
-    const CatalogueOuvert* catalogue = CatalogueOuvert::De(ouvert);
-    return catalogue ? SortsMarques(catalogue->Etat(), niveau) : QStringList();
-}
-
 void CatalogueOuvert::Fixe(const EtatCatalogue& etat)
 {
     etat_ = etat;

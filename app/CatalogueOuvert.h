@@ -18,17 +18,14 @@ class TFormSortsDeMage;
 //
 // It follows the character's spells: when they change otherwise than by
 // the spell window (an undo, another character), the marks are made again
-// from them (SuitLesSorts). It lives as a child of the open character,
-// which finds it (De) for its printout. Change tells the views.
+// from them (SuitLesSorts). It lives as a child of the open character.
+// Change tells the views.
 class CatalogueOuvert : public QObject {
     Q_OBJECT
 public:
     using SortsParNiveau = std::array<QStringList, NombreNiveauxSorts>;
 
     explicit CatalogueOuvert(PersonnageOuvert& ouvert);
-
-    // The catalogue of that open character; none when it has none.
-    static const CatalogueOuvert* De(const PersonnageOuvert& ouvert);
 
     const EtatCatalogue& Etat() const { return etat_; }
     // Another catalogue in its place, as it is (start, tests).
@@ -73,10 +70,6 @@ private:
     EtatCatalogue etat_;
     SortsParNiveau sortsDesMarques_;
 };
-
-// The marked records of one level (1 to 9) of the open character's
-// catalogue, in list order; none when it has no catalogue.
-QStringList SortsMarquesDe(const PersonnageOuvert& ouvert, int niveau);
 
 // The spell window as a view of the catalogue: it shows it now and at
 // every change, and its gestures, menu and closing ask it.

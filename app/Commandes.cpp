@@ -1,5 +1,7 @@
 #include "Commandes.h"
 
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "CatalogueOuvert.h"
 #include "CommandesChoix.h"
 #include "CommandesFichier.h"
@@ -36,11 +38,11 @@ void TravailNouveau(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
     const FichePersonnage vide;
-    ouvert.DerniersChiffres.NotesStandard.clear();
+    f.Calculs->DerniersChiffres.NotesStandard.clear();
     // The points left are counted against the new character's budgets, as
     // after an opening: none of the last one's show in its printout.
-    ouvert.BudgetNWP = CalculeCompetences(vide.personnage);
-    ouvert.PointsArmes = CalculeEmplacementsArmes(vide.personnage);
+    f.Calculs->BudgetNWP = CalculeCompetences(vide.personnage);
+    f.Calculs->PointsArmes = CalculeEmplacementsArmes(vide.personnage);
     ouvert.Remplace(vide, PersonnageOuvert::Origine::Nouveau, QString(), true);
 }
 
@@ -49,12 +51,12 @@ void TravailNouveau(const Fenetres& f)
 void TravailNotes(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, ouvert.RepertoireDonnees,
-                         ouvert.DerniersChiffres.NotesStandard);
+    CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, f.Donnees->dossier,
+                         f.Calculs->DerniersChiffres.NotesStandard);
     ChoixDansLeDialogue<QStringList>(
         ouvert, QStringLiteral("les notes"), [](EtatPersonnage& e, const QStringList& notes) { e.fiche.notes = notes; },
         [&](const SuiviDuChoix<QStringList>& suivi) {
-            return f.FormNotes().Choisit(ouvert.DerniersChiffres.NotesStandard, ouvert.Fiche().notes,
+            return f.FormNotes().Choisit(f.Calculs->DerniersChiffres.NotesStandard, ouvert.Fiche().notes,
                                          ouvert.Remplacements(), suivi);
         });
 }

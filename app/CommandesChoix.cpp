@@ -1,5 +1,7 @@
 #include "CommandesChoix.h"
 
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Fenetres.h"
 #include "Niveaux.h"
 #include "PendantLeDialogue.h"
@@ -10,12 +12,12 @@
 void TravailCompetences(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    ouvert.BudgetNWP = CalculeCompetences(ouvert.Fiche().personnage);
+    f.Calculs->BudgetNWP = CalculeCompetences(ouvert.Fiche().personnage);
     ChoixDansLeDialogue<QList<qsizetype>>(
         ouvert, QStringLiteral("les compétences"),
         [](EtatPersonnage& e, const QList<qsizetype>& marques) { e.fiche.competences = marques; },
         [&](const SuiviDuChoix<QList<qsizetype>>& suivi) {
-            return f.FormNWP().Choisit(ouvert.Fiche().competences, ouvert.BudgetNWP, suivi);
+            return f.FormNWP().Choisit(ouvert.Fiche().competences, f.Calculs->BudgetNWP, suivi);
         });
 }
 
@@ -23,7 +25,7 @@ void TravailArmes(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
     const Personnage& p = ouvert.Fiche().personnage;
-    ouvert.PointsArmes = CalculeEmplacementsArmes(p);
+    f.Calculs->PointsArmes = CalculeEmplacementsArmes(p);
     const bool specialisationPermise = p.classe == QStringLiteral("Guerrier");
     ChoixDansLeDialogue<ChoixArmes>(
         ouvert, QStringLiteral("les armes"),
@@ -32,7 +34,7 @@ void TravailArmes(const Fenetres& f)
             e.fiche.specialisation = choix.specialisation;
         },
         [&](const SuiviDuChoix<ChoixArmes>& suivi) {
-            return f.FormArmes().Choisit({ouvert.Fiche().armes, ouvert.Fiche().specialisation}, ouvert.PointsArmes,
+            return f.FormArmes().Choisit({ouvert.Fiche().armes, ouvert.Fiche().specialisation}, f.Calculs->PointsArmes,
                                          specialisationPermise, suivi);
         });
 }

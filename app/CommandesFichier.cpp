@@ -2,6 +2,8 @@
 
 #include "Echec.h"
 #include "ExplicationEchec.h"
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Fenetres.h"
 #include "NomsProposes.h"
 #include "PersonnagesRecents.h"
@@ -48,8 +50,8 @@ void AppliqueFiche(const Fenetres& f, const FichePersonnage& lue, PersonnageOuve
         std::sort(marques->begin(), marques->end());
         marques->erase(std::unique(marques->begin(), marques->end()), marques->end());
     }
-    ouvert.BudgetNWP = CalculeCompetences(fiche.personnage);
-    ouvert.PointsArmes = CalculeEmplacementsArmes(fiche.personnage);
+    f.Calculs->BudgetNWP = CalculeCompetences(fiche.personnage);
+    f.Calculs->PointsArmes = CalculeEmplacementsArmes(fiche.personnage);
     // The catalogue's marks follow with the sheet (SuitLesSorts).
     ouvert.Remplace(fiche, origine, fichier, talentsVoleurDeBase);
 }
@@ -110,7 +112,8 @@ void OuvreFichierPersonnage(const Fenetres& f, const QString& nom)
     // file leaves the character being edited as it was.
     FichePersonnage fiche;
     try {
-        fiche = LitFichePersonnage(ListeTexte::charge(nom), ouvert.Competences.competences.size(), ouvert.Armes.size());
+        fiche = LitFichePersonnage(ListeTexte::charge(nom), f.Donnees->competences.competences.size(),
+                                   f.Donnees->armes.size());
     } catch (const Echec& e) {
         throw Explique(e, nom, UnPersonnage);
     }
@@ -119,8 +122,8 @@ void OuvreFichierPersonnage(const Fenetres& f, const QString& nom)
     // that true.
     AppliqueFiche(f, fiche, PersonnageOuvert::Origine::Ouvrir, nom, false);
     NoteFichierRecent(f, nom);
-    CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, ouvert.RepertoireDonnees,
-                         ouvert.DerniersChiffres.NotesStandard);
+    CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, f.Donnees->dossier,
+                         f.Calculs->DerniersChiffres.NotesStandard);
 }
 
 void NoteFichierRecent(const Fenetres& f, const QString& nom)

@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include "CatalogueOuvert.h"
+#include "DerniersCalculs.h"
 #include "DonneesDeDepart.h"
 #include "NomsProposes.h"
 #include "PersonnageOuvert.h"
@@ -64,12 +65,12 @@ TFormPreview& Fenetres::FormPreview() const
 
 TFormNWP& Fenetres::FormNWP() const
 {
-    return premiere(dialogues_->nwp, [this] { return new TFormNWP(Ouvert->Competences, PersoForm); });
+    return premiere(dialogues_->nwp, [this] { return new TFormNWP(Donnees->competences, PersoForm); });
 }
 
 TFormArmes& Fenetres::FormArmes() const
 {
-    return premiere(dialogues_->armes, [this] { return new TFormArmes(Ouvert->Armes, PersoForm); });
+    return premiere(dialogues_->armes, [this] { return new TFormArmes(Donnees->armes, PersoForm); });
 }
 
 TFormTalentsVoleur& Fenetres::FormTalentsVoleur() const
@@ -147,14 +148,12 @@ Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees)
     PersonnageOuvert& ouvert = *f.Ouvert;
     // A child of the character, held with it.
     f.Catalogue = std::shared_ptr<CatalogueOuvert>(f.Ouvert, new CatalogueOuvert(ouvert));
-    ouvert.RepertoireDonnees = repertoireDonnees;
     // The lists of the choice dialogs, then the spell catalogue, as the
     // dialogs read them at start, each failure in its box.
     const auto lu = std::make_shared<const DonneesDeDepart>(
         LitDonneesDeDepart(repertoireDonnees, QCoreApplication::applicationDirPath()));
     f.Donnees = lu;
-    ouvert.Competences = lu->competences;
-    ouvert.Armes = lu->armes;
+    f.Calculs = std::make_shared<DerniersCalculs>();
     f.Catalogue->Fixe(lu->catalogue);
     f.Noms = std::make_shared<NomsProposes>();
     FichePersonnage depart;

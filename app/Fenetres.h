@@ -6,6 +6,7 @@
 class CatalogueOuvert;
 class PersonnageOuvert;
 class PersonnagesRecents;
+struct DerniersCalculs;
 struct DonneesDeDepart;
 struct NomsProposes;
 class TableDesCommandes;
@@ -41,6 +42,8 @@ public:
     // What was read once at start: the lists, the catalogue, the rules, and
     // the data folder they came from.
     std::shared_ptr<const DonneesDeDepart> Donnees;
+    // What the commands last worked out: the budgets, the printed figures.
+    std::shared_ptr<DerniersCalculs> Calculs;
     // The names the open and export dialogs propose.
     std::shared_ptr<NomsProposes> Noms;
     // The character files saved or opened last ("Personnages récents").

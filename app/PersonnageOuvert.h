@@ -1,22 +1,16 @@
 #pragma once
 
-#include "CatalogueSorts.h"
-#include "ChiffresImprimes.h"
-#include "Competences.h"
-#include "FichierPersonnage.h"
+#include "FichePersonnage.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QUndoStack>
-#include <QHash>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class SurveillanceFichier;
-struct Exigences;
 
 // What one step of the history changes: the character, and whether its
 // thief values are still to be built from their bases at the next opening
@@ -29,8 +23,9 @@ struct EtatPersonnage {
 };
 
 // The open character: the one value that holds the whole character, with
-// its history, and what the program keeps beside it while it is edited.
-// The windows are its views.
+// its file, its saved point and its history, and nothing else; what the
+// program keeps beside it lives beside it (Fenetres). The windows are its
+// views.
 //
 // The value changes only through the named operations below, each one step
 // of the history that "Annuler" takes back and "Rétablir" does again:
@@ -117,29 +112,6 @@ public:
     EtatPersonnage EtatEnCours() const;
     // The same, against the saved point.
     bool ModifieEnCours() const;
-
-    // --- What the program keeps beside the character ---------------------
-
-    // Where the rule files are read.
-    QString RepertoireDonnees;
-    QString FichierDonnees(const QString& nom) const;
-    // What the choice windows read from their data files, once, at start.
-    ListesCompetences Competences;
-    QStringList Armes;
-    // The budgets as the proficiency and weapon commands (and a file opened)
-    // last computed them: the points left are counted against them.
-    BudgetCompetences BudgetNWP;
-    int PointsArmes = 0;
-
-    // The figures last printed or previewed (the standard notes as last
-    // rebuilt, by the notes too), set by those commands alone.
-    ChiffresImprimes DerniersChiffres;
-
-    // The marked proficiency and weapon lines, in list order.
-    QStringList LignesCompetences() const;
-    QStringList LignesArmes() const;
-    int PointsCompetencesRestants() const;
-    int PointsArmesRestants() const;
 
 Q_SIGNALS:
     // The character, its file, its saved point or what an open dialog

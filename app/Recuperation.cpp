@@ -1,5 +1,7 @@
 #include "Recuperation.h"
 
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Classes.h"
 #include "CommandesFichier.h"
 #include "Echec.h"
@@ -364,7 +366,7 @@ bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const Q
         Retrouve r{chemin, std::move(verrou), {}, {}, {}};
         try {
             const ListeTexte lignes = ListeTexte::charge(chemin);
-            r.fiche = LitFichePersonnage(lignes, ouvert.Competences.competences.size(), ouvert.Armes.size());
+            r.fiche = LitFichePersonnage(lignes, f.Donnees->competences.competences.size(), f.Donnees->armes.size());
             r.reprise = repriseDe(lignes, r.fiche);
         } catch (const Echec& e) {
             const QStringList texte = Explique(e, chemin, QStringLiteral("un personnage Vardel")).texte().split(u'\n');
@@ -406,8 +408,8 @@ bool ProposeRecuperations(const Fenetres& f, Recuperation& recuperation, const Q
         AppliqueFiche(f, r.fiche, PersonnageOuvert::Origine::Reprise, r.reprise.fichier,
                       r.reprise.talentsVoleurDeBase);
         ExecuteCommande([&] {
-            CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, ouvert.RepertoireDonnees,
-                                 ouvert.DerniersChiffres.NotesStandard);
+            CalculeNotesStandard(ouvert.Fiche().personnage, ouvert.Fiche().spheres, f.Donnees->dossier,
+                                 f.Calculs->DerniersChiffres.NotesStandard);
         });
         // The character lives in this copy's file before the old one goes:
         // a crash now still finds it. When it cannot be written there, the

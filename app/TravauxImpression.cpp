@@ -2,6 +2,8 @@
 
 #include "CatalogueOuvert.h"
 #include "CommandesFichier.h"
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Echec.h"
 #include "Fenetres.h"
 #include "NomsProposes.h"
@@ -20,25 +22,30 @@
 #include <QRegularExpression>
 #include <functional>
 
-DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert)
+DonneesImpression DonneesDImpression(const FichePersonnage& fiche, const DonneesDeDepart& donnees,
+                                     const DerniersCalculs& calculs, const EtatCatalogue& catalogue)
 {
-    const FichePersonnage& fiche = ouvert.Fiche();
     DonneesImpression d;
     d.Perso = fiche.personnage;
-    d.RepertoireDonnees = ouvert.RepertoireDonnees;
+    d.RepertoireDonnees = donnees.dossier;
     d.TalentsVoleur = fiche.talentsVoleur;
-    d.Competences = ouvert.LignesCompetences();
-    d.PointsCompetences = ouvert.PointsCompetencesRestants();
-    d.Armes = ouvert.LignesArmes();
-    d.PointsArmes = ouvert.PointsArmesRestants();
+    d.Competences = LignesCompetences(fiche, donnees);
+    d.PointsCompetences = PointsCompetencesRestants(fiche, donnees, calculs);
+    d.Armes = LignesArmes(fiche, donnees);
+    d.PointsArmes = PointsArmesRestants(fiche, donnees, calculs);
     d.Specialisation = fiche.specialisation;
     d.Spheres = fiche.spheres;
     d.Notes = fiche.notes;
     for (int niveau = 1; niveau <= NombreNiveauxSorts; ++niveau)
-        d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarquesDe(ouvert, niveau);
+        d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(catalogue, niveau);
     d.SortsDeMageParNiveau = fiche.sortsDeMage;
     d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
     return d;
+}
+
+DonneesImpression DonneesDImpression(const Fenetres& f)
+{
+    return DonneesDImpression(f.Ouvert->Fiche(), *f.Donnees, *f.Calculs, f.Catalogue->Etat());
 }
 
 namespace {
@@ -46,22 +53,21 @@ namespace {
 // Prints the character as it is now, starting from the figures last
 // printed; those the job works out are kept as the last ones, also when it
 // fails halfway.
-void surLesDonnees(PersonnageOuvert& ouvert,
-                   const std::function<void(const DonneesImpression&, ChiffresImprimes&)>& imprime)
+void surLesDonnees(const Fenetres& f, const std::function<void(const DonneesImpression&, ChiffresImprimes&)>& imprime)
 {
-    ChiffresImprimes chiffres = ouvert.DerniersChiffres;
+    ChiffresImprimes chiffres = f.Calculs->DerniersChiffres;
     try {
-        imprime(DonneesDImpression(ouvert), chiffres);
+        imprime(DonneesDImpression(f), chiffres);
     } catch (...) {
-        ouvert.DerniersChiffres = chiffres;
+        f.Calculs->DerniersChiffres = chiffres;
         throw;
     }
-    ouvert.DerniersChiffres = chiffres;
+    f.Calculs->DerniersChiffres = chiffres;
 }
 
 void imprime(const Fenetres& f)
 {
-    surLesDonnees(*f.Ouvert, [&f](const DonneesImpression& d, ChiffresImprimes& chiffres) {
+    surLesDonnees(f, [&f](const DonneesImpression& d, ChiffresImprimes& chiffres) {
         ImprimeFiche(f.FormChoixImpression(), d, chiffres);
     });
 }
@@ -89,8 +95,8 @@ void TravailImpression(const Fenetres& f)
 void TravailApercu(const Fenetres& f)
 {
     TFormPreview& apercu = f.FormPreview();
-    const int resultat = apercu.Montre(DonneesDImpression(*f.Ouvert), f.Ouvert->DerniersChiffres);
-    f.Ouvert->DerniersChiffres = apercu.Etat().Chiffres;
+    const int resultat = apercu.Montre(DonneesDImpression(f), f.Calculs->DerniersChiffres);
+    f.Calculs->DerniersChiffres = apercu.Etat().Chiffres;
     // Its "&Imprimer" is the command "&Imprimer", print dialog first.
     if (resultat == QDialog::Accepted)
         TravailImpression(f);
@@ -105,7 +111,7 @@ DialogueFichier DialogueExportPDF(const QString& nom)
 void TravailExportPDF(const Fenetres& f)
 {
     PersonnageOuvert& ouvert = *f.Ouvert;
-    surLesDonnees(ouvert, [&](const DonneesImpression& d, ChiffresImprimes& chiffres) {
+    surLesDonnees(f, [&](const DonneesImpression& d, ChiffresImprimes& chiffres) {
         const std::optional<PagesChoisies> pages = ChoisitPages(f.FormChoixImpression(), d.Perso);
         if (!pages)
             return;
@@ -132,7 +138,7 @@ void ExportePDFSansFenetre(const Fenetres& f, const QString& personnage, const Q
     Verifications::VerifieSaisie(ouvert.Fiche().personnage, messagesErreur);
     if (!messagesErreur.isEmpty())
         throw Echec(messagesErreur);
-    surLesDonnees(ouvert, [&](const DonneesImpression& d, ChiffresImprimes& chiffres) {
+    surLesDonnees(f, [&](const DonneesImpression& d, ChiffresImprimes& chiffres) {
         PagesChoisies pages;
         pages.Page1 = true;
         pages.Page2 = true;

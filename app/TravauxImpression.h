@@ -5,6 +5,10 @@
 
 class Fenetres;
 class PersonnageOuvert;
+struct DerniersCalculs;
+struct DonneesDeDepart;
+struct EtatCatalogue;
+struct FichePersonnage;
 
 // The work of the commands "&Imprimer" and "&Aperçu avant impression".
 
@@ -13,8 +17,11 @@ class PersonnageOuvert;
 // specialisation, the thief values, the sphere choices, the notes, the
 // marked mage spells with their rolls and the chance to learn them. No
 // window is needed. The figures of the rule files come from the print job
-// itself, which keeps them in the open character (DerniersChiffres).
-DonneesImpression DonneesDImpression(const PersonnageOuvert& ouvert);
+// itself, which keeps them beside the open character (DerniersCalculs).
+DonneesImpression DonneesDImpression(const FichePersonnage& fiche, const DonneesDeDepart& donnees,
+                                     const DerniersCalculs& calculs, const EtatCatalogue& catalogue);
+// The same for the open character.
+DonneesImpression DonneesDImpression(const Fenetres& f);
 
 // The box of "&Imprimer" when the system knows no printer.
 inline const QString MessageAucuneImprimante =

@@ -5,6 +5,7 @@
 #include "Champs.h"
 #include "Commandes.h"
 #include "Controles.h"
+#include "DonneesDeDepart.h"
 #include "Fenetres.h"
 #include "ListeMarquee.h"
 #include "Plateforme.h"
@@ -78,9 +79,9 @@ struct Programme {
             e->setText(QStringLiteral("15"));
         PersonnageOuvert& o = *f.Ouvert;
         FichePersonnage fiche = o.Fiche();
-        for (int i = 0; i < 40 && i < o.Competences.competences.size(); ++i)
+        for (int i = 0; i < 40 && i < f.Donnees->competences.competences.size(); ++i)
             fiche.competences.append(i);
-        for (int i = 0; i < 15 && 2 * i < o.Armes.size(); ++i)
+        for (int i = 0; i < 15 && 2 * i < f.Donnees->armes.size(); ++i)
             fiche.armes.append(2 * i);
         // 100 spells over the nine levels, names of the catalogue.
         for (int k = 0; k < 100; ++k) {

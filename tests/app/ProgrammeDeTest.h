@@ -2,6 +2,8 @@
 
 #include "Commandes.h"
 #include "CatalogueOuvert.h"
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
 #include "UnitPerso.h"
@@ -34,6 +36,8 @@ struct ProgrammeDeTest {
 
     TPersoForm& p() const { return *persoForm; }
     PersonnageOuvert& o() const { return *f.Ouvert; }
+    DerniersCalculs& calc() const { return *f.Calculs; }
+    const DonneesDeDepart& donnees() const { return *f.Donnees; }
     CatalogueOuvert& c() const { return *f.Catalogue; }
 
     std::unique_ptr<TPersoForm> persoForm;

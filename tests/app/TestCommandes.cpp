@@ -3,6 +3,8 @@
 #include "Classes.h"
 #include "Commandes.h"
 #include "Controles.h"
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "PersonnageOuvert.h"
 #include "Niveaux.h"
 #include "UnitFormNotes.h"
@@ -72,6 +74,8 @@ protected:
     std::unique_ptr<TPersoForm> f;
     Fenetres fenetres;
     PersonnageOuvert& o() const { return *fenetres.Ouvert; }
+    DerniersCalculs& calc() const { return *fenetres.Calculs; }
+    const DonneesDeDepart& donnees() const { return *fenetres.Donnees; }
     // The dialogs, created at their first showing.
     TFormSpheres& spheres() const { return fenetres.FormSpheres(); }
     TFormNotes& notes() const { return fenetres.FormNotes(); }
@@ -131,7 +135,7 @@ TEST_F(Commandes, NotesVerifieSagesseRaceEtClasse)
 TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
 {
     clerc("3");
-    o().DerniersChiffres.NotesStandard = {"ancien"};
+    calc().DerniersChiffres.NotesStandard = {"ancien"};
     QFile::remove(dossier.chemin("comprace.dat"));
     o().MarqueSauve(o().Fichier());
     auto sansDialogue = [&] {
@@ -143,7 +147,7 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
     ASSERT_EQ(boites->boites.size(), 1u);
     EXPECT_EQ(boites->boites[0].genre, GenreBoite::Erreur);
     EXPECT_EQ(boites->boites[0].texte, "Ne peut ouvrir le fichier " + QDir::toNativeSeparators(QDir(dossier.racine()).filePath("comprace.dat")));
-    EXPECT_EQ(o().DerniersChiffres.NotesStandard, QStringList{});
+    EXPECT_EQ(calc().DerniersChiffres.NotesStandard, QStringList{});
     // Nothing of the character changed.
     EXPECT_FALSE(o().Modifie());
 
@@ -152,7 +156,7 @@ TEST_F(Commandes, NotesSurDesFichiersManquantsOuTropCourts)
     sansDialogue();
     ASSERT_EQ(boites->boites.size(), 2u);
     EXPECT_EQ(boites->boites[1].texte, "Index liste hors bornes");
-    EXPECT_EQ(o().DerniersChiffres.NotesStandard, QStringList{"Langues : commun"});
+    EXPECT_EQ(calc().DerniersChiffres.NotesStandard, QStringList{"Langues : commun"});
 }
 
 TEST_F(Commandes, SortsDeClercMontreLesSpheres)
@@ -181,7 +185,7 @@ TEST_F(Commandes, SortsDeClercMontreLesSpheres)
         notes().accept();
     });
     ChiffresImprimes chiffres;
-    CalculeChiffresImprimes(o().Fiche().personnage, o().Fiche().spheres, {.SortsPretre = true}, o().RepertoireDonnees,
+    CalculeChiffresImprimes(o().Fiche().personnage, o().Fiche().spheres, {.SortsPretre = true}, donnees().dossier,
                             chiffres);
     EXPECT_EQ(chiffres.SortsDeClercParNiveau[0], QStringList{"Soins mineurs&5&Permanente&Contact&1 créature&V, S"});
     EXPECT_TRUE(chiffres.SortsDeClercParNiveau[1].isEmpty());

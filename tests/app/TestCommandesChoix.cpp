@@ -1,6 +1,8 @@
 #include "ProgrammeDeTest.h"
 #include "EcranPrincipal.h"
 #include "Controles.h"
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
 #include "Saisie.h"
@@ -68,6 +70,8 @@ protected:
     std::unique_ptr<TPersoForm> f;
     Fenetres fenetres;
     PersonnageOuvert& o() const { return *fenetres.Ouvert; }
+    DerniersCalculs& calc() const { return *fenetres.Calculs; }
+    const DonneesDeDepart& donnees() const { return *fenetres.Donnees; }
     // The dialogs, created at their first showing.
     TFormNWP* nwp() const { return &fenetres.FormNWP(); }
     TFormArmes* armes() const { return &fenetres.FormArmes(); }
@@ -217,7 +221,7 @@ TEST_F(CommandesChoix, NouveauVideLesChoix)
 {
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.competences = {0, 5}; });
     o().Change("test", [&](EtatPersonnage& e) { e.fiche.armes = {2, 3}; });
-    o().Change("test", [&](EtatPersonnage& e) { e.fiche.specialisation = o().Armes.at(3); });
+    o().Change("test", [&](EtatPersonnage& e) { e.fiche.specialisation = donnees().armes.at(3); });
     o().MarqueSauve(o().Fichier());
     ecran(f).Nouveau1Click();
     EXPECT_TRUE(o().Fiche().competences.isEmpty());

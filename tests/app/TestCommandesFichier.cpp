@@ -69,8 +69,8 @@ struct Programme : ProgrammeDeTest {
     };
     Reste reste() const
     {
-        return {ecran(p()).EditXtra()->text(), c().Etat().catalogue, c().Etat().marques, o().DerniersChiffres.NotesStandard,
-                o().Modifie(), o().TalentsVoleurDeBase(), o().BudgetNWP.PointsCompetences, o().PointsArmes};
+        return {ecran(p()).EditXtra()->text(), c().Etat().catalogue, c().Etat().marques, calc().DerniersChiffres.NotesStandard,
+                o().Modifie(), o().TalentsVoleurDeBase(), calc().BudgetNWP.PointsCompetences, calc().PointsArmes};
     }
 };
 
@@ -128,11 +128,11 @@ void remplit(const Programme& pr)
 
     PersonnageOuvert& o = pr.o();
     Retouche r(o);
-    const QStringList& nwp = o.Competences.competences;
+    const QStringList& nwp = pr.donnees().competences.competences;
     r->competences = {position(nwp, "Alpinisme"), position(nwp, "Armurier"), nwp.size() - 1};
-    const int hache = position(o.Armes, "Hache d'armes");
+    const int hache = position(pr.donnees().armes, "Hache d'armes");
     r->armes = {0, hache};
-    r->specialisation = o.Armes[hache];
+    r->specialisation = pr.donnees().armes[hache];
     r->talentsVoleur = {45, 37, 20, 15, 10, 20, 60, -5};
     r->sortsDeMage[0] = QStringList{"Sommeil&40", "Sort de famille&12"};
     r->sortsDeMage[1] = QStringList{"Inconnu de niveau 2&5"};
@@ -145,8 +145,8 @@ void remplit(const Programme& pr)
     // The marks as the spell window leaves them.
     r.fin();
     MarquesDeLaFenetre(pr.c(), marques, o);
-    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, o.RepertoireDonnees,
-                         o.DerniersChiffres.NotesStandard);
+    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, pr.donnees().dossier,
+                         pr.calc().DerniersChiffres.NotesStandard);
 }
 
 QStringList lignesDe(const QString& nom)
@@ -166,7 +166,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     remplit(pr);
     const Personnage avant = p.personnage();
     const FichePersonnage fiche = RassembleFiche(pr.f);
-    const QStringList standard = pr.o().DerniersChiffres.NotesStandard;
+    const QStringList standard = pr.calc().DerniersChiffres.NotesStandard;
     ASSERT_FALSE(standard.isEmpty());
 
     auto* plateforme = &PlateformeScriptee::remiseAZero();
@@ -185,24 +185,24 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_FALSE(pr.o().Modifie());
     const QByteArray octets = dossier.lit("thorgrim.vdl");
     EXPECT_EQ(lignesDe(nom), EcritFichePersonnage(fiche).lignes());
-    const QStringList marques = {QString::number(position(pr.o().Competences.competences, "Alpinisme")),
-                                 QString::number(position(pr.o().Competences.competences, "Armurier")),
-                                 QString::number(pr.o().Competences.competences.size() - 1), "Fin des compétences", "0",
-                                 QString::number(position(pr.o().Armes, "Hache d'armes"))};
+    const QStringList marques = {QString::number(position(pr.donnees().competences.competences, "Alpinisme")),
+                                 QString::number(position(pr.donnees().competences.competences, "Armurier")),
+                                 QString::number(pr.donnees().competences.competences.size() - 1), "Fin des compétences", "0",
+                                 QString::number(position(pr.donnees().armes, "Hache d'armes"))};
     EXPECT_EQ(lignesDe(nom).mid(18, 6), marques);
 
     // "&Nouveau": an empty sheet, every part of every dialog emptied, and
     // nothing to save.
     // The budgets the dialogs last computed for this character.
-    pr.o().BudgetNWP.PointsCompetences = 9;
-    pr.o().PointsArmes = 7;
+    pr.calc().BudgetNWP.PointsCompetences = 9;
+    pr.calc().PointsArmes = 7;
     ecran(p).SpeedButtonNouveau()->click();
     EXPECT_TRUE(plateforme->boites.empty());
     EXPECT_EQ(RassembleFiche(pr.f), FichePersonnage{});
     EXPECT_EQ(ecran(p).EditLangues()->text(), "");
     EXPECT_EQ(ecran(p).EditXtra()->text(), "");
     EXPECT_EQ(ecran(p).ComboClasse()->currentIndex(), -1);
-    EXPECT_EQ(pr.o().DerniersChiffres.NotesStandard, QStringList{});
+    EXPECT_EQ(pr.calc().DerniersChiffres.NotesStandard, QStringList{});
     for (int n = 1; n <= NombreNiveauxSorts; ++n)
         EXPECT_EQ(pr.c().Etat().marques[static_cast<std::size_t>(n - 1)], QList<int>{}) << n;
     for (QPushButton* b : {ecran(p).ButtonTalentsDeVoleur(), ecran(p).ButtonBarde(), ecran(p).ButtonSortsDeMage(), ecran(p).ButtonSortsDeClerc()})
@@ -211,8 +211,8 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_FALSE(pr.o().Modifie());
     // The budgets are the empty character's: nothing of the last one's is
     // printed as points left.
-    EXPECT_EQ(pr.o().BudgetNWP.PointsCompetences, CalculeCompetences(Personnage{}).PointsCompetences);
-    EXPECT_EQ(pr.o().PointsArmes, CalculeEmplacementsArmes(Personnage{}));
+    EXPECT_EQ(pr.calc().BudgetNWP.PointsCompetences, CalculeCompetences(Personnage{}).PointsCompetences);
+    EXPECT_EQ(pr.calc().PointsArmes, CalculeEmplacementsArmes(Personnage{}));
     const QString vide = dossier.chemin("vide.vdl");
     plateforme->fichiers = {vide};
     ecran(p).Sauver1Click();
@@ -235,7 +235,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(attendu.extra, "63");
     EXPECT_EQ(p.personnage(), attendu);
     EXPECT_EQ(RassembleFiche(pr.f), fiche);
-    EXPECT_EQ(pr.o().DerniersChiffres.NotesStandard, standard);
+    EXPECT_EQ(pr.calc().DerniersChiffres.NotesStandard, standard);
     // The spells mark the catalogue; the level-1 spell it lacked was added.
     const EtatCatalogue& catalogue = pr.c().Etat();
     const QString sommeil = catalogue.catalogue[0][cherche(catalogue, 1, "Sommeil")];
@@ -244,8 +244,8 @@ TEST(CommandesFichier, SauverNouveauOuvrirRestitueTout)
     EXPECT_EQ(catalogue.marques[1], QList<int>{});
     EXPECT_EQ(catalogue.marques[2], QList<int>{cherche(catalogue, 3, "Boule de feu")});
     // The budgets follow the character read; the thief values are kept.
-    EXPECT_EQ(pr.o().BudgetNWP.PointsCompetences, CalculeCompetences(attendu).PointsCompetences);
-    EXPECT_EQ(pr.o().PointsArmes, CalculeEmplacementsArmes(attendu));
+    EXPECT_EQ(pr.calc().BudgetNWP.PointsCompetences, CalculeCompetences(attendu).PointsCompetences);
+    EXPECT_EQ(pr.calc().PointsArmes, CalculeEmplacementsArmes(attendu));
     EXPECT_TRUE(ecran(p).ButtonTalentsDeVoleur()->isEnabled());
     EXPECT_FALSE(pr.o().TalentsVoleurDeBase());
     EXPECT_FALSE(pr.o().Modifie());
@@ -477,9 +477,9 @@ QString caracteresDUnChamp()
     return t;
 }
 
-class Tirage {
+class TirageAuSort {
 public:
-    explicit Tirage(unsigned graine) : g_(graine) {}
+    explicit TirageAuSort(unsigned graine) : g_(graine) {}
     int entre(int min, int max) { return std::uniform_int_distribution<int>(min, max)(g_); }
     bool pile() { return entre(0, 1) == 1; }
     QString texte(const QString& alphabet, int longueurMax = 12)
@@ -495,7 +495,7 @@ private:
     std::mt19937 g_;
 };
 
-QList<qsizetype> marquesAuHasard(Tirage& h, int nombre)
+QList<qsizetype> marquesAuHasard(TirageAuSort& h, int nombre)
 {
     QList<qsizetype> m;
     for (int i = 0; i < nombre; ++i)
@@ -508,7 +508,7 @@ QList<qsizetype> marquesAuHasard(Tirage& h, int nombre)
 // with any text its line can hold. The levels hold no "-" (their line is
 // cut there) and only the fields of the class's parts (the others are
 // emptied by the sheet).
-void auHasard(const Programme& pr, Tirage& h)
+void auHasard(const Programme& pr, TirageAuSort& h)
 {
     static const QString tout = caracteres();
     static const QString sansEt = QString(tout).remove(u'&');
@@ -530,8 +530,8 @@ void auHasard(const Programme& pr, Tirage& h)
 
     PersonnageOuvert& o = pr.o();
     Retouche r(o);
-    r->competences = marquesAuHasard(h, static_cast<int>(o.Competences.competences.size()));
-    r->armes = marquesAuHasard(h, static_cast<int>(o.Armes.size()));
+    r->competences = marquesAuHasard(h, static_cast<int>(pr.donnees().competences.competences.size()));
+    r->armes = marquesAuHasard(h, static_cast<int>(pr.donnees().armes.size()));
     r->specialisation = h.pile() ? QString() : h.texte(tout, 40);
     for (int& v : r->talentsVoleur)
         v = h.entre(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -563,7 +563,7 @@ TEST(CommandesFichier, SauverNouveauOuvrirSauverAuHasard)
     DossierTemporaire dossier;
     const Programme pr;
     TPersoForm& p = pr.p();
-    Tirage h(20260);
+    TirageAuSort h(20260);
     for (int essai = 0; essai < 40; ++essai) {
         auHasard(pr, h);
         if (essai == 0) {

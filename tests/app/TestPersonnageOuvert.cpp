@@ -1,6 +1,7 @@
 #include "Armes.h"
 #include "CatalogueOuvert.h"
 #include "CanevasEnregistreur.h"
+#include "DerniersCalculs.h"
 #include "DonneesDeDepart.h"
 #include "Champs.h"
 #include "Commandes.h"
@@ -34,15 +35,27 @@ qsizetype position(const QStringList& lignes, const QString& nom)
 }
 
 // A Clerc-Mage with every part of the character chosen, on the shipped data,
-// built as a value alone.
-void clercMage(PersonnageOuvert& o)
+// built as values alone: the character, what is read at start, its
+// catalogue and the budgets last computed.
+struct ClercMage {
+    ClercMage();
+    DonneesImpression impression() const { return DonneesDImpression(o.Fiche(), donnees, calculs, catalogue->Etat()); }
+
+    PersonnageOuvert o;
+    DonneesDeDepart donnees;
+    DerniersCalculs calculs;
+    CatalogueOuvert* catalogue = new CatalogueOuvert(o);   // a child of the character
+};
+
+ClercMage::ClercMage()
 {
-    o.RepertoireDonnees = DossierDonnees();
-    ChargeListesCompetences(o.FichierDonnees("Vardel.cat"), o.FichierDonnees("Vardel.nwp"), o.Competences);
-    o.Armes = ChargeListeArmes(o.FichierDonnees("Vardel.Arm"));
-    EtatCatalogue catalogue;
-    ChargeCatalogueDeDepart(o.FichierDonnees("Mage.mag"), catalogue);
-    (new CatalogueOuvert(o))->Fixe(catalogue);
+    donnees.dossier = DossierDonnees();
+    ChargeListesCompetences(donnees.FichierDonnees("Vardel.cat"), donnees.FichierDonnees("Vardel.nwp"),
+                            donnees.competences);
+    donnees.armes = ChargeListeArmes(donnees.FichierDonnees("Vardel.Arm"));
+    EtatCatalogue lu;
+    ChargeCatalogueDeDepart(donnees.FichierDonnees("Mage.mag"), lu);
+    catalogue->Fixe(lu);
 
     FichePersonnage fiche;
     Personnage& p = fiche.personnage;
@@ -61,8 +74,8 @@ void clercMage(PersonnageOuvert& o)
     p.constitution = "13";
     p.charisme = "15";
     p.beaute = "14";
-    fiche.competences = {position(o.Competences.competences, "Herboristerie")};
-    fiche.armes = {position(o.Armes, "Masse de fantassin")};
+    fiche.competences = {position(donnees.competences.competences, "Herboristerie")};
+    fiche.armes = {position(donnees.armes, "Masse de fantassin")};
     fiche.spheres = ChoixStandard();
     fiche.notes = QStringList{"Soigne les pauvres du village", "", "Cherche le grimoire de sa tante"};
     fiche.sortsDeMage[0] = QStringList{"Sommeil&35"};
@@ -76,28 +89,28 @@ void clercMage(PersonnageOuvert& o)
 TEST(PersonnageOuvert, FichierEtPagesSansFenetre)
 {
     PlateformeScriptee::remiseAZero();
-    PersonnageOuvert o;
-    clercMage(o);
+    ClercMage m;
+    PersonnageOuvert& o = m.o;
     ASSERT_TRUE(PlateformeScriptee::remiseAZero().boites.empty());
 
     const FichePersonnage relue =
-        LitFichePersonnage(EcritFichePersonnage(o.Fiche()), o.Competences.competences.size(), o.Armes.size());
+        LitFichePersonnage(EcritFichePersonnage(o.Fiche()), m.donnees.competences.competences.size(), m.donnees.armes.size());
     FichePersonnage attendue = o.Fiche();
     attendue.niveauxLus = 2;   // "5-6-": the third level field is left as it is
     EXPECT_EQ(relue, attendue);
 
-    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, o.RepertoireDonnees,
-                         o.DerniersChiffres.NotesStandard);
-    ASSERT_FALSE(o.DerniersChiffres.NotesStandard.isEmpty());
-    const DonneesImpression d = DonneesDImpression(o);
-    EXPECT_EQ(d.Competences, QStringList{o.Competences.competences[o.Fiche().competences[0]]});
-    EXPECT_EQ(d.Armes, QStringList{o.Armes[o.Fiche().armes[0]]});
-    const EtatCatalogue& catalogue = CatalogueOuvert::De(o)->Etat();
+    CalculeNotesStandard(o.Fiche().personnage, o.Fiche().spheres, m.donnees.dossier,
+                         m.calculs.DerniersChiffres.NotesStandard);
+    ASSERT_FALSE(m.calculs.DerniersChiffres.NotesStandard.isEmpty());
+    const DonneesImpression d = m.impression();
+    EXPECT_EQ(d.Competences, QStringList{m.donnees.competences.competences[o.Fiche().competences[0]]});
+    EXPECT_EQ(d.Armes, QStringList{m.donnees.armes[o.Fiche().armes[0]]});
+    const EtatCatalogue& catalogue = m.catalogue->Etat();
     EXPECT_EQ(d.SortsDeMage[0], QStringList{catalogue.catalogue[0][catalogue.marques[0][0]]});
 
     CanevasEnregistreur canevas;
     PaginationEnregistree pagination(canevas);
-    ChiffresImprimes chiffres = o.DerniersChiffres;
+    ChiffresImprimes chiffres = m.calculs.DerniersChiffres;
     ImprimePages({true, true, true, true}, d, chiffres, canevas, pagination, [] { return QSize(2000, 3000); });
     auto present = [&](const QString& texte) {
         for (const CanevasEnregistreur::Trace& t : canevas.textes())
@@ -124,13 +137,12 @@ TEST(PersonnageOuvert, FichierEtPagesSansFenetre)
 // another chance to learn spells than her Intelligence's 75 %.
 TEST(PersonnageOuvert, LesPointsRestantsImprimesChacunDeSonBudget)
 {
-    PersonnageOuvert o;
-    clercMage(o);
-    o.BudgetNWP = CalculeCompetences(o.Fiche().personnage);
-    o.PointsArmes = CalculeEmplacementsArmes(o.Fiche().personnage);
-    ASSERT_EQ(o.BudgetNWP.PointsCompetences, 12);
-    ASSERT_EQ(o.PointsArmes, 3);
-    const DonneesImpression d = DonneesDImpression(o);
+    ClercMage m;
+    m.calculs.BudgetNWP = CalculeCompetences(m.o.Fiche().personnage);
+    m.calculs.PointsArmes = CalculeEmplacementsArmes(m.o.Fiche().personnage);
+    ASSERT_EQ(m.calculs.BudgetNWP.PointsCompetences, 12);
+    ASSERT_EQ(m.calculs.PointsArmes, 3);
+    const DonneesImpression d = m.impression();
     EXPECT_EQ(d.PointsCompetences, 10);
     EXPECT_EQ(d.PointsArmes, 2);
     EXPECT_EQ(d.ChanceApprentissage, 75);

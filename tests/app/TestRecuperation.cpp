@@ -70,8 +70,8 @@ QString question(const QString& description, const DossierTemporaire& dossier)
 // What the recovery file holds now, read as a character file.
 FichePersonnage fichierDeSecours(const Programme& pr)
 {
-    return LitFichePersonnage(ListeTexte::charge(pr.recuperation->Fichier()), pr.o().Competences.competences.size(),
-                              pr.o().Armes.size());
+    return LitFichePersonnage(ListeTexte::charge(pr.recuperation->Fichier()), pr.donnees().competences.competences.size(),
+                              pr.donnees().armes.size());
 }
 
 }

@@ -3,6 +3,8 @@
 #include "CanevasPeintre.h"
 #include "Champs.h"
 #include "Controles.h"
+#include "DerniersCalculs.h"
+#include "DonneesDeDepart.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
 #include "ListeMarquee.h"
@@ -141,7 +143,7 @@ protected:
         Retouche r(o);
         r->competences = {3, 10, 25, 40};
         r->armes = {5, 12, 30};
-        r->specialisation = o.Armes.at(12);
+        r->specialisation = donnees().armes.at(12);
         r->spheres = ChoixStandard();
         r->notes = QStringList{"Porte l'anneau de son maître, dont il ignore encore les pouvoirs "
                                     "et l'origine véritable.",
@@ -176,6 +178,8 @@ protected:
     std::unique_ptr<TPersoForm> f;
     Fenetres fenetres;
     PersonnageOuvert& o() const { return *fenetres.Ouvert; }
+    DerniersCalculs& calc() const { return *fenetres.Calculs; }
+    const DonneesDeDepart& donnees() const { return *fenetres.Donnees; }
     // The dialogs, created at their first use.
     TFormChoixImpression* choix() const { return &fenetres.FormChoixImpression(); }
     TFormPreview* apercu() const { return &fenetres.FormPreview(); }
@@ -388,12 +392,12 @@ TEST_F(TravauxImpression, UneImprimanteQuiNePeutCommencerLeDit)
 TEST_F(TravauxImpression, LaFicheImprimeeRafraichitSesValeurs)
 {
     personnage("Guerrier", {"5"});
-    ASSERT_TRUE(o().DerniersChiffres.Ajustements[0].isEmpty());
-    ASSERT_TRUE(o().DerniersChiffres.NotesStandard.isEmpty());
+    ASSERT_TRUE(calc().DerniersChiffres.Ajustements[0].isEmpty());
+    ASSERT_TRUE(calc().DerniersChiffres.NotesStandard.isEmpty());
     ASSERT_TRUE(imprime({Controle<QCheckBox>(choix(), "CheckBoxPage1")}));
-    EXPECT_EQ(o().DerniersChiffres.Ajustements[0], "0");
-    EXPECT_FALSE(o().DerniersChiffres.JetsDeProtection[0].isEmpty());
-    EXPECT_FALSE(o().DerniersChiffres.NotesStandard.isEmpty());
+    EXPECT_EQ(calc().DerniersChiffres.Ajustements[0], "0");
+    EXPECT_FALSE(calc().DerniersChiffres.JetsDeProtection[0].isEmpty());
+    EXPECT_FALSE(calc().DerniersChiffres.NotesStandard.isEmpty());
 }
 
 // The preview, in the order a user goes through it.
@@ -443,8 +447,8 @@ TEST_F(TravauxImpression, LApercuNavigueEntreSesPages)
     EXPECT_FALSE(QFile::exists(plateforme->fichierImprime()));
     EXPECT_EQ(plateforme->dialoguesImpression, 0);
     // The sheet it drew refreshed the figures of the main window.
-    EXPECT_EQ(o().DerniersChiffres.Ajustements[0], "0");
-    EXPECT_FALSE(o().DerniersChiffres.JetsDeProtection[0].isEmpty());
+    EXPECT_EQ(calc().DerniersChiffres.Ajustements[0], "0");
+    EXPECT_FALSE(calc().DerniersChiffres.JetsDeProtection[0].isEmpty());
 
     // The next opening starts again at page 1.
     avecDialogue([&] { ecran(f).Aperuavantimpression1Click(); }, [&](QWidget*) {
@@ -591,7 +595,7 @@ TEST_F(TravauxImpression, UnLanceurDeSortsImprimeEtApercu)
             d.SortsDeMage[std::size_t(niveau - 1)] = SortsMarques(fenetres.Catalogue->Etat(), niveau);
         d.SortsDeMageParNiveau = o().Fiche().sortsDeMage;
         d.ChanceApprentissage = ChanceApprentissageDe(d.Perso);
-        const ChiffresImprimes& chiffres = o().DerniersChiffres;   // as the print job built them
+        const ChiffresImprimes& chiffres = calc().DerniersChiffres;   // as the print job built them
         ASSERT_FALSE(chiffres.SortsDeClercParNiveau[0].isEmpty());
         DessineLivreDeSorts(page, d, livre);
         DessineSortsDePretre(page, d, chiffres, pretre);
