@@ -8,16 +8,6 @@
 #include <QFileInfo>
 #include <QUndoCommand>
 
-QString CleDeFichier(const QString& fichier)
-{
-    return QDir::cleanPath(QFileInfo(fichier).absoluteFilePath());
-}
-
-bool MemeFichier(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && CleDeFichier(a) == CleDeFichier(b);
-}
-
 // One edit: the state before and after it. Typing in one field merges
 // into the step of its run.
 class PersonnageOuvert::Etape : public QUndoCommand {
@@ -87,8 +77,14 @@ private:
     Tout apres_;
 };
 
-PersonnageOuvert::PersonnageOuvert() : surveillance_(std::make_unique<SurveillanceFichier>(*this))
+PersonnageOuvert::PersonnageOuvert() : surveillance_(std::make_unique<SurveillanceFichier>())
 {
+    // The watch hears of each file saved or opened, and of each other file
+    // the character names, before anyone else.
+    connect(this, &PersonnageOuvert::FichierAJour, surveillance_.get(),
+            [this](const QString& fichier) { surveillance_->Connu(fichier, fichier_); });
+    connect(this, &PersonnageOuvert::Changement, surveillance_.get(), [this] { surveillance_->Suit(fichier_); });
+    connect(surveillance_.get(), &SurveillanceFichier::ChangeAuDehors, this, &PersonnageOuvert::FichierChangeAuDehors);
     historique_.setUndoLimit(0);   // the whole run: each step shares most of its value
     // An undo or a redo ends the run of typing: what is typed next is a
     // step of its own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FichePersonnage.h"
+#include "SurveillanceFichier.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class SurveillanceFichier;
 
 // What one step of the history changes: the character, and whether its
 // thief values are still to be built from their bases at the next opening
@@ -158,7 +158,3 @@ private:
     std::unique_ptr<SurveillanceFichier> surveillance_;
 };
 
-// A file's name as the open character keys it: absolute and cleaned.
-QString CleDeFichier(const QString& fichier);
-// Whether two names are one file: the same key.
-bool MemeFichier(const QString& a, const QString& b);

@@ -1,18 +1,20 @@
 #include "SurveillanceFichier.h"
 
-#include "PersonnageOuvert.h"
-
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
-SurveillanceFichier::SurveillanceFichier(PersonnageOuvert& ouvert) : ouvert_(ouvert)
+QString CleDeFichier(const QString& fichier)
 {
-    connect(&ouvert_, &PersonnageOuvert::FichierAJour, this, &SurveillanceFichier::connu);
-    // Another file (an undo back to another character): looked at now.
-    connect(&ouvert_, &PersonnageOuvert::Changement, this, [this] {
-        suit(false);
-    });
+    return QDir::cleanPath(QFileInfo(fichier).absoluteFilePath());
 }
+
+bool MemeFichier(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && CleDeFichier(a) == CleDeFichier(b);
+}
+
+SurveillanceFichier::SurveillanceFichier() = default;
 
 SurveillanceFichier::~SurveillanceFichier() = default;
 
@@ -24,15 +26,22 @@ SurveillanceFichier::Signature SurveillanceFichier::signatureDe(const QString& f
     return {true, info.size(), info.lastModified()};
 }
 
-void SurveillanceFichier::connu(const QString& fichier)
+void SurveillanceFichier::Connu(const QString& fichier, const QString& courant)
 {
+    courant_ = courant;
     connus_.insert(CleDeFichier(fichier), signatureDe(fichier));
     suit(true);
 }
 
+void SurveillanceFichier::Suit(const QString& courant)
+{
+    courant_ = courant;
+    suit(false);
+}
+
 void SurveillanceFichier::suit(bool toujours)
 {
-    const QString fichier = ouvert_.Fichier().isEmpty() ? QString() : CleDeFichier(ouvert_.Fichier());
+    const QString fichier = courant_.isEmpty() ? QString() : CleDeFichier(courant_);
     if (fichier == suivi_ && !toujours)
         return;
     if (veilleur_ && !veilleur_->files().isEmpty())
@@ -57,13 +66,13 @@ void SurveillanceFichier::suit(bool toujours)
 
 void SurveillanceFichier::Verifie()
 {
-    if (ouvert_.Fichier().isEmpty())
+    if (courant_.isEmpty())
         return;
-    const QString fichier = CleDeFichier(ouvert_.Fichier());
+    const QString fichier = CleDeFichier(courant_);
     const auto it = connus_.constFind(fichier);
     if (it == connus_.constEnd())
         return;   // a name this run never wrote nor read (a recovered character's)
     const Signature maintenant = signatureDe(fichier);
     if (maintenant != *it)
-        ouvert_.FichierChangeAuDehors(fichier, !maintenant.existe);
+        Q_EMIT ChangeAuDehors(fichier, !maintenant.existe);
 }
