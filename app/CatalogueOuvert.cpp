@@ -86,6 +86,7 @@ bool CatalogueOuvert::OuvreFichier(const QString& nom, const SortsParNiveau& sor
         etat_.catalogue = catalogue;
         for (std::size_t k = 0; k < etat_.catalogue.size(); ++k)
             etat_.marques[k] = PlacesChoisies(etat_.catalogue[k], sorts[k]);
+        Q_EMIT Relu();
         Q_EMIT Change();
     };
     bool lu = false;
@@ -141,6 +142,7 @@ bool CatalogueOuvert::PeutFermer()
 void RelieAuCatalogue(TFormSortsDeMage& fenetre, CatalogueOuvert& catalogue)
 {
     fenetre.MontreCatalogue(catalogue.Etat());
+    QObject::connect(&catalogue, &CatalogueOuvert::Relu, &fenetre, &TFormSortsDeMage::VideLesListes);
     QObject::connect(&catalogue, &CatalogueOuvert::Change, &fenetre,
                      [&fenetre, &catalogue] { fenetre.MontreCatalogue(catalogue.Etat()); });
     QObject::connect(&fenetre, &TFormSortsDeMage::CatalogueDemande, &catalogue,

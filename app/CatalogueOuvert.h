@@ -64,6 +64,9 @@ Q_SIGNALS:
     // The catalogue, its marks or "Pourcentage" changed otherwise than by
     // the spell window's asking.
     void Change();
+    // A spell file was read (just before Change): the window shows every
+    // list anew, no entry current.
+    void Relu();
 
 private:
     PersonnageOuvert& ouvert_;

@@ -76,6 +76,12 @@ void TFormSortsDeMage::MontreCatalogue(const EtatCatalogue& etat)
     ListeActive()->viewport()->update();
 }
 
+void TFormSortsDeMage::VideLesListes()
+{
+    for (int n = 1; n <= NombreNiveauxSorts; ++n)
+        liste(n)->clear();
+}
+
 DemandeCatalogue TFormSortsDeMage::Vu() const
 {
     DemandeCatalogue vu;

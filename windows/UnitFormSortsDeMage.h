@@ -81,6 +81,9 @@ public:
     // by level, and its "Pourcentage": a level whose records are the same
     // keeps its entries. Asks nothing.
     void MontreCatalogue(const EtatCatalogue& etat);
+    // Empties every level's list, so that the next showing fills them
+    // anew, no entry current (a spell file was read). Asks nothing.
+    void VideLesListes();
     // What the dialog shows now, as it asks it (sortsModifies: false).
     DemandeCatalogue Vu() const;
 
