@@ -54,17 +54,27 @@ const std::array<const char*, 9> Boutons = {
     "ButtonSortsDeMage", "ButtonSortsDeClerc", "ButtonTalentsDeVoleur", "ButtonBarde",
     "ButtonRegles"};
 
-const std::array<const char*, 11> Actions = {"Nouveau1",
+// The file and print commands come twice (opening three times): they
+// reach further when the character they work on is whole, and an opened
+// file (a whole one is among those proposed) makes it so.
+const std::array<const char*, 18> Actions = {"Nouveau1",
+                                             "Ouvrir1",
+                                             "Ouvrir1",
                                              "Ouvrir1",
                                              "Sauver1",
+                                             "Sauver1",
+                                             "Imprimer1",
                                              "Imprimer1",
                                              "Aperuavantimpression1",
+                                             "Aperuavantimpression1",
+                                             "ExporterPDF1",
                                              "ExporterPDF1",
                                              "TirerLesCaracteristiques1",
                                              "GagnerDeLExperience1",
                                              "VerifierLesRegles1",
                                              "Annuler1",
-                                             "Retablir1"};
+                                             "Retablir1",
+                                             "Annuler1"};
 
 // The main window's own control of that name: not one of a dialog it owns.
 template <typename T> T* controle(QMainWindow& fenetre, const char* nom)
@@ -91,7 +101,7 @@ void GesteAuHasard(Rejeu& r, QMainWindow& fenetre, int numero)
                 ouverts.emplace_back(c, e);
         const auto [champ, e] = ouverts.empty() ? std::pair<Champ, QLineEdit*>{Champs[0], nullptr} : de.parmi(ouverts);
         const char* nom = champ.nom;
-        const SaisieAuHasard s = champ.max > 0 && de.chance(60)
+        const SaisieAuHasard s = champ.max > 0 && de.chance(80)
             ? SaisieAuHasard{QString::number(champ.min + de.sous(champ.max - champ.min + 1))}
             : TexteAuHasard(de);
         quoi = QLatin1String(nom) + QStringLiteral(" : ") + Decrit(s);

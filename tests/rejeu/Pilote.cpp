@@ -58,7 +58,7 @@ QAbstractButton* bouton(QDialog& d, const QStringList& noms)
 {
     for (const QString& nom : noms)
         for (QAbstractButton* b : d.findChildren<QAbstractButton*>(nom))
-            if (DeLaFenetre(*b, d) && b->isVisible())
+            if (DeLaFenetre(*b, d) && b->isVisible() && b->isEnabled())
                 return b;
     return nullptr;
 }
@@ -191,7 +191,8 @@ void ferme(Rejeu& r, QDialog& d, int profondeur)
         QAbstractButton* ok = bouton(d, f.ok);
         QAbstractButton* annuler = bouton(d, f.annuler);
         const int tirage = profondeur >= ProfondeurMax ? 99 : r.de->sous(100);
-        QAbstractButton* choisi = tirage < 45 ? ok : tirage < 80 ? annuler : nullptr;
+        // The other button where the one drawn is missing or disabled.
+        QAbstractButton* choisi = tirage < 45 ? (ok ? ok : annuler) : tirage < 80 ? (annuler ? annuler : ok) : nullptr;
         QPointer<QDialog> garde(&d);
         if (choisi != nullptr) {
             r.journal->ligne(retrait(profondeur) + QStringLiteral("ferme ") + d.objectName() + QStringLiteral(" par ")

@@ -63,8 +63,15 @@ QString PlateformeRejeu::fichierAOuvrir(const DialogueFichier& dialogue)
     QString nom;
     if (de->chance(5))
         nom = travail_.filePath(QStringLiteral("absent.") + extensionDe(dialogue));
-    else if (!presents.isEmpty() && !de->chance(15))
-        nom = travail_.filePath(de->parmi(presents));
+    else if (!presents.isEmpty() && !de->chance(15)) {
+        // The whole characters more often than the others: the commands
+        // that check the sheet go further with them.
+        QStringList entiers;
+        for (const QString& f : presents)
+            if (f == u"Elminster.vdl" || f == u"complet.vdl")
+                entiers += f;
+        nom = travail_.filePath(!entiers.isEmpty() && de->chance(40) ? de->parmi(entiers) : de->parmi(presents));
+    }
     fichiers = {nom};
     const QString choisi = PlateformeScriptee::fichierAOuvrir(dialogue);
     journal_->ligne(QStringLiteral("    -> \"") + choisi + u'"');
