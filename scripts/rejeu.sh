@@ -57,7 +57,7 @@ if [ -n "$harnais" ]; then
     git -C "$racine" archive "$harnais" tests/rejeu | tar -x -C "$source_harnais"
 else
     mkdir -p "$source_harnais/tests"
-    cp -r "$racine/tests/rejeu" "$source_harnais/tests/"
+    cp -rp "$racine/tests/rejeu" "$source_harnais/tests/"
 fi
 
 # prepare SIDE REVISION: the worktree of that revision with the harness, built.
@@ -65,8 +65,13 @@ prepare() {
     local cote="$1" revision
     revision="$(git -C "$racine" rev-parse --verify "$2^{commit}")"
     local arbre="$base/$cote"
-    if [ ! -d "$arbre" ] || [ "$(git -C "$arbre" rev-parse HEAD 2>/dev/null)" != "$revision" ]; then
-        git -C "$racine" worktree remove --force "$arbre" 2>/dev/null || rm -rf "$arbre"
+    # A worktree kept from an earlier call moves to the revision and keeps
+    # its build, which then rebuilds only what changed.
+    if [ -e "$arbre/.git" ]; then
+        git -C "$arbre" checkout --quiet --force --detach "$revision"
+    else
+        rm -rf "$arbre"
+        git -C "$racine" worktree prune
         git -C "$racine" worktree add --quiet --detach "$arbre" "$revision"
     fi
     local propre=""
@@ -74,7 +79,7 @@ prepare() {
         propre="$(git -C "$racine" show "$revision:tests/rejeu/Demarrage.cpp")"
     fi
     rm -rf "$arbre/tests/rejeu"
-    cp -r "$source_harnais/tests/rejeu" "$arbre/tests/rejeu"
+    cp -rp "$source_harnais/tests/rejeu" "$arbre/tests/rejeu"
     if [ -n "$propre" ]; then
         printf '%s\n' "$propre" >"$arbre/tests/rejeu/Demarrage.cpp"
         echo "$cote ($revision) : son propre Demarrage.cpp"

@@ -100,6 +100,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Hashes walked in the same order at every run.
+    qputenv("QT_HASH_SEED", "0");
     QApplication application(argc, argv);
     QCommandLineParser ligne;
     ligne.setApplicationDescription(QStringLiteral("Rejoue des suites de gestes au hasard et les écrit."));
