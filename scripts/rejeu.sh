@@ -119,6 +119,20 @@ rejoue apres
 wait "$pid_avant"
 echo "Durée des suites : $(($(date +%s) - debut)) s (les deux côtés en même temps)"
 
+# The same seeds again on one side must write the same bytes, or the
+# comparison below would mean nothing.
+refaites=$((n < 5 ? n : 5))
+if [ "$refaites" -gt 0 ]; then
+    rm -rf "$base/transcriptions/apres-bis"
+    QT_QPA_PLATFORM=offscreen nice "$base/apres/build-rejeu/tests/rejeu/vardel_rejeu" --graine 1 --nombre "$refaites" \
+        --gestes "$gestes" --sortie "$base/transcriptions/apres-bis" --travail "$base/travail-bis" 2>/dev/null
+    for graine in $(seq 1 "$refaites"); do
+        cmp -s "$base/transcriptions/apres/rejeu-$graine.txt" "$base/transcriptions/apres-bis/rejeu-$graine.txt" \
+            || { echo "Le rejeu n'est pas déterministe : graine $graine, deux fois, deux transcriptions" >&2; exit 1; }
+    done
+    echo "Déterminisme : les graines 1 à $refaites rejouées donnent les mêmes octets"
+fi
+
 # The comparison.
 differentes=0
 total_gestes=0

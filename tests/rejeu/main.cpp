@@ -1,8 +1,8 @@
 // The replay: runs of random gestures on the whole program, each written
 // to a transcript, so that two builds can be compared run by run.
 //   vardel_rejeu --graine N [--nombre K] [--gestes 150] --sortie FICHIER|DOSSIER [--travail DOSSIER]
-// With --nombre above 1 the runs take the seeds N .. N+K-1 and --sortie is a
-// folder that receives rejeu-<seed>.txt.
+// With --nombre the runs take the seeds N .. N+K-1 and --sortie is a folder
+// that receives rejeu-<seed>.txt.
 #include "De.h"
 #include "Demarrage.h"
 #include "Fichiers.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     const QCommandLineOption gestes(QStringLiteral("gestes"), QStringLiteral("Gestes par suite."), QStringLiteral("G"),
                                     QStringLiteral("150"));
     const QCommandLineOption sortie(QStringLiteral("sortie"),
-                                    QStringLiteral("Transcription (dossier si plusieurs suites)."),
+                                    QStringLiteral("Transcription (un dossier avec --nombre)."),
                                     QStringLiteral("CHEMIN"));
     const QCommandLineOption travail(QStringLiteral("travail"), QStringLiteral("Dossier des fichiers de travail."),
                                      QStringLiteral("DOSSIER"), QDir::temp().filePath(QStringLiteral("vardel-rejeu")));
@@ -132,11 +132,12 @@ int main(int argc, char** argv)
     const int suites = ligne.value(nombre).toInt();
     const QString chemin = QFileInfo(ligne.value(sortie)).absoluteFilePath();
     const QString racine = QFileInfo(ligne.value(travail)).absoluteFilePath();
-    if (suites > 1)
+    const bool dossier = ligne.isSet(nombre);
+    if (dossier)
         QDir().mkpath(chemin);
     for (int k = 0; k < suites; ++k) {
         const unsigned g = premiere + static_cast<unsigned>(k);
-        const QString fichier = suites > 1 ? QDir(chemin).filePath(QStringLiteral("rejeu-%1.txt").arg(g)) : chemin;
+        const QString fichier = dossier ? QDir(chemin).filePath(QStringLiteral("rejeu-%1.txt").arg(g)) : chemin;
         if (!rejoue(g, ligne.value(gestes).toInt(), fichier, racine)) {
             std::fprintf(stderr, "vardel_rejeu : ne peut écrire %s\n", qPrintable(fichier));
             return 1;
