@@ -57,7 +57,7 @@ if [ -n "$harnais" ]; then
     git -C "$racine" archive "$harnais" tests/rejeu | tar -x -C "$source_harnais"
 else
     mkdir -p "$source_harnais/tests"
-    cp -rp "$racine/tests/rejeu" "$source_harnais/tests/"
+    cp -r "$racine/tests/rejeu" "$source_harnais/tests/"
 fi
 
 # prepare SIDE REVISION: the worktree of that revision with the harness, built.
@@ -74,18 +74,25 @@ prepare() {
         git -C "$racine" worktree prune
         git -C "$racine" worktree add --quiet --detach "$arbre" "$revision"
     fi
-    local propre=""
+    # The harness, then this side's own Demarrage.cpp when it has one. A
+    # file is written only when its content changes, so that the build
+    # (kept from an earlier call) sees exactly what changed.
+    local copie="$base/copie-$cote"
+    rm -rf "$copie"
+    cp -r "$source_harnais/tests/rejeu" "$copie"
     if git -C "$racine" cat-file -e "$revision:tests/rejeu/Demarrage.cpp" 2>/dev/null; then
-        propre="$(git -C "$racine" show "$revision:tests/rejeu/Demarrage.cpp")"
-    fi
-    rm -rf "$arbre/tests/rejeu"
-    cp -rp "$source_harnais/tests/rejeu" "$arbre/tests/rejeu"
-    if [ -n "$propre" ]; then
-        printf '%s\n' "$propre" >"$arbre/tests/rejeu/Demarrage.cpp"
+        git -C "$racine" show "$revision:tests/rejeu/Demarrage.cpp" >"$copie/Demarrage.cpp"
         echo "$cote ($revision) : son propre Demarrage.cpp"
     else
         echo "$cote ($revision) : le Demarrage.cpp du harnais"
     fi
+    mkdir -p "$arbre/tests/rejeu"
+    for f in "$arbre/tests/rejeu"/*; do
+        [ -e "$copie/$(basename "$f")" ] || rm -f "$f"
+    done
+    for f in "$copie"/*; do
+        cmp -s "$f" "$arbre/tests/rejeu/$(basename "$f")" || cp "$f" "$arbre/tests/rejeu/"
+    done
     grep -q '^add_subdirectory(rejeu)' "$arbre/tests/CMakeLists.txt" \
         || echo 'add_subdirectory(rejeu)' >>"$arbre/tests/CMakeLists.txt"
     cmake -S "$arbre" -B "$arbre/build-rejeu" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDEL_TESTS=ON \
