@@ -76,6 +76,17 @@ const std::array<const char*, 18> Actions = {"Nouveau1",
                                              "Retablir1",
                                              "Annuler1"};
 
+// A figure for the field: within its range, or at one of its bounds or
+// just past them, where the checks decide.
+int figure(De& de, const Champ& c)
+{
+    if (de.chance(25)) {
+        const std::array<int, 4> bornes = {c.min - 1, c.min, c.max, c.max + 1};
+        return de.parmi(bornes);
+    }
+    return c.min + de.sous(c.max - c.min + 1);
+}
+
 // The main window's own control of that name: not one of a dialog it owns.
 template <typename T> T* controle(QMainWindow& fenetre, const char* nom)
 {
@@ -101,9 +112,8 @@ void GesteAuHasard(Rejeu& r, QMainWindow& fenetre, int numero)
                 ouverts.emplace_back(c, e);
         const auto [champ, e] = ouverts.empty() ? std::pair<Champ, QLineEdit*>{Champs[0], nullptr} : de.parmi(ouverts);
         const char* nom = champ.nom;
-        const SaisieAuHasard s = champ.max > 0 && de.chance(80)
-            ? SaisieAuHasard{QString::number(champ.min + de.sous(champ.max - champ.min + 1))}
-            : TexteAuHasard(de);
+        const SaisieAuHasard s =
+            champ.max > 0 && de.chance(80) ? SaisieAuHasard{QString::number(figure(de, champ))} : TexteAuHasard(de);
         quoi = QLatin1String(nom) + QStringLiteral(" : ") + Decrit(s);
         if (e != nullptr)
             fait = [e, s] { Saisit(*e, s); };
