@@ -15,7 +15,8 @@
 # EXCEPT tests/rejeu/Demarrage.cpp, the one file that builds the program
 # through its own classes: each side keeps the one of its own revision when
 # that revision has one (it follows that revision's APIs), else it gets the
-# harness's.
+# harness's. REJEU_DEMARRAGE_AVANT or REJEU_DEMARRAGE_APRES names a file to
+# take instead, for a revision whose APIs changed before it had its own.
 #
 # Each side is a throw-away worktree under REJEU_DOSSIER (default
 # /tmp/vardel-rejeu), built in Release without sanitizers, only the target
@@ -60,7 +61,7 @@ else
     cp -r "$racine/tests/rejeu" "$source_harnais/tests/"
 fi
 
-# prepare SIDE REVISION: the worktree of that revision with the harness, built.
+# prepare SIDE REVISION [DEMARRAGE]: the worktree of that revision with the harness, built.
 prepare() {
     local cote="$1" revision
     revision="$(git -C "$racine" rev-parse --verify "$2^{commit}")"
@@ -80,7 +81,11 @@ prepare() {
     local copie="$base/copie-$cote"
     rm -rf "$copie"
     cp -r "$source_harnais/tests/rejeu" "$copie"
-    if git -C "$racine" cat-file -e "$revision:tests/rejeu/Demarrage.cpp" 2>/dev/null; then
+    local impose="$3"
+    if [ -n "$impose" ]; then
+        cp "$impose" "$copie/Demarrage.cpp"
+        echo "$cote ($revision) : le Demarrage.cpp de $impose"
+    elif git -C "$racine" cat-file -e "$revision:tests/rejeu/Demarrage.cpp" 2>/dev/null; then
         git -C "$racine" show "$revision:tests/rejeu/Demarrage.cpp" >"$copie/Demarrage.cpp"
         echo "$cote ($revision) : son propre Demarrage.cpp"
     else
@@ -117,8 +122,8 @@ rejoue() {
     done
 }
 
-prepare avant "$avant"
-prepare apres "$apres"
+prepare avant "$avant" "${REJEU_DEMARRAGE_AVANT:-}"
+prepare apres "$apres" "${REJEU_DEMARRAGE_APRES:-}"
 debut=$(date +%s)
 rejoue avant &
 pid_avant=$!
