@@ -1,5 +1,6 @@
 #include "Demarrage.h"
 
+#include "Commandes.h"
 #include "Fenetres.h"
 #include "PersonnageOuvert.h"
 #include "UnitPerso.h"
@@ -20,8 +21,9 @@ struct Programme {
 std::shared_ptr<QMainWindow> Demarre(const QString& donnees)
 {
     auto programme = std::make_shared<Programme>();
-    programme->persoForm = std::make_unique<TPersoForm>(donnees);
-    programme->f = CreeFenetres(*programme->persoForm);
+    programme->persoForm = std::make_unique<TPersoForm>();
+    programme->f = CreeFenetres(*programme->persoForm, donnees);
+    BrancheCommandes(programme->f);
     programme->persoForm->show();
     QApplication::processEvents();
     return {programme, programme->persoForm.get()};
