@@ -34,15 +34,14 @@ namespace {
 // (its file would hold them, its catalogue show them); the new one is
 // unmodified, without a file, its thief values to be built from the bases.
 // One step: its undo brings the character before back whole.
-void TravailNouveau(const Fenetres& f)
+void TravailNouveau(PersonnageOuvert& ouvert, DerniersCalculs& calculs)
 {
-    PersonnageOuvert& ouvert = *f.Ouvert;
     const FichePersonnage vide;
-    f.Calculs->DerniersChiffres.NotesStandard.clear();
+    calculs.DerniersChiffres.NotesStandard.clear();
     // The points left are counted against the new character's budgets, as
     // after an opening: none of the last one's show in its printout.
-    f.Calculs->BudgetNWP = CalculeCompetences(vide.personnage);
-    f.Calculs->PointsArmes = CalculeEmplacementsArmes(vide.personnage);
+    calculs.BudgetNWP = CalculeCompetences(vide.personnage);
+    calculs.PointsArmes = CalculeEmplacementsArmes(vide.personnage);
     ouvert.Remplace(vide, PersonnageOuvert::Origine::Nouveau, QString(), true);
 }
 
@@ -62,27 +61,24 @@ void TravailNotes(const Fenetres& f)
 }
 
 // "Sorts de &Clerc": the sphere dialog on the character's choices.
-void TravailSpheres(const Fenetres& f)
+void TravailSpheres(PersonnageOuvert& ouvert, TFormSpheres& fenetre)
 {
-    PersonnageOuvert& ouvert = *f.Ouvert;
     ChoixDansLeDialogue<ChoixSpheres>(
         ouvert, QStringLiteral("les sphères"), [](EtatPersonnage& e, const ChoixSpheres& c) { e.fiche.spheres = c; },
-        [&](const SuiviDuChoix<ChoixSpheres>& suivi) { return f.FormSpheres().Choisit(ouvert.Fiche().spheres, suivi); });
+        [&](const SuiviDuChoix<ChoixSpheres>& suivi) { return fenetre.Choisit(ouvert.Fiche().spheres, suivi); });
 }
 
 // "Sorts de &Mage": the catalogue as it was left, with its marks; the
 // dialog works on a copy of the character's spell entries, given back as
 // one step when it closes.
-void TravailSortsDeMage(const Fenetres& f)
+void TravailSortsDeMage(PersonnageOuvert& ouvert, CatalogueOuvert& catalogue, TFormSortsDeMage& fenetre)
 {
-    PersonnageOuvert& ouvert = *f.Ouvert;
-    CatalogueOuvert& catalogue = *f.Catalogue;
     using Sorts = TFormSortsDeMage::SortsParNiveau;
     catalogue.SuitLesSorts();
     ChoixDansLeDialogue<Sorts>(
         ouvert, QStringLiteral("les sorts de mage"), [](EtatPersonnage& e, const Sorts& s) { e.fiche.sortsDeMage = s; },
         [&](const SuiviDuChoix<Sorts>& suivi) {
-            const Sorts sorts = f.FormSortsDeMage().Choisit(
+            const Sorts sorts = fenetre.Choisit(
                 ouvert.Fiche().sortsDeMage, ouvert.Fiche().personnage.intelligence, catalogue.Etat(), suivi);
             catalogue.MarquesFaitesPour(sorts);
             return sorts;
@@ -96,10 +92,9 @@ namespace {
 // "Tirer les &caractéristiques...": the roll's dialog on the sheet as it
 // is; applied, the seven abilities, Extra, the race and the class, as the
 // sheet's rule leaves them, in one step.
-void TravailTirage(const Fenetres& f)
+void TravailTirage(PersonnageOuvert& ouvert, TFormTirage& fenetre)
 {
-    PersonnageOuvert& ouvert = *f.Ouvert;
-    const std::optional<Tirage> tirage = f.FormTirage().Tire(ouvert.Fiche().personnage);
+    const std::optional<Tirage> tirage = fenetre.Tire(ouvert.Fiche().personnage);
     if (!tirage)
         return;
     Personnage p = ouvert.Fiche().personnage;
@@ -137,29 +132,25 @@ QStringList Remarques(const Personnage& p, const DonneesDeDepart& donnees)
 }
 
 // The rules' line of the sheet, from the character as it is now.
-void MontreEtatDesRegles(const Fenetres& f)
+void MontreEtatDesRegles(const PersonnageOuvert& ouvert, const DonneesDeDepart& donnees, TPersoForm& vue)
 {
-    const PersonnageOuvert& ouvert = *f.Ouvert;
-    const DonneesDeDepart& donnees = *f.Donnees;
-    f.PersoForm->FixeEtatDesRegles(donnees.exigences
+    vue.FixeEtatDesRegles(donnees.exigences
                                        ? EtatDesRegles(Remarques(ouvert.Fiche().personnage, donnees).size())
                                        : EtatDesReglesIllisibles());
 }
 
 // "&Vérifier les règles...": every remark on the character, or why the
 // rules could not be checked (the file and the failure).
-void TravailRemarques(const Fenetres& f)
+void TravailRemarques(const PersonnageOuvert& ouvert, const DonneesDeDepart& donnees, TFormRemarques& fenetre)
 {
-    const PersonnageOuvert& ouvert = *f.Ouvert;
     QStringList lignes;
-    const DonneesDeDepart& donnees = *f.Donnees;
     if (donnees.exigences)
         lignes = Remarques(ouvert.Fiche().personnage, donnees);
     else
         lignes = {QStringLiteral("Règles non vérifiées : le fichier ") + donnees.FichierDonnees(NomFichierExigences)
                       + QStringLiteral(" est illisible."),
                   donnees.echecExigences};
-    f.FormRemarques().Montre(lignes);
+    fenetre.Montre(lignes);
 }
 
 }
@@ -210,13 +201,14 @@ void BrancheCommandes(const Fenetres& f)
         ouvert->Change(nom, [&p](EtatPersonnage& e) { e.fiche.personnage = p; }, saisie);
     });
     QObject::connect(&persoForm, &TPersoForm::FinDeSaisie, ouvert.get(), &PersonnageOuvert::FinDeSaisie);
-    QObject::connect(ouvert.get(), &PersonnageOuvert::Changement, &persoForm, [f, ouvert, &persoForm] {
+    const std::shared_ptr<const DonneesDeDepart> donnees = f.Donnees;
+    QObject::connect(ouvert.get(), &PersonnageOuvert::Changement, &persoForm, [donnees, ouvert, &persoForm] {
         if (persoForm.personnage() != ouvert->Fiche().personnage)
             persoForm.FixePersonnage(ouvert->Fiche().personnage);
         persoForm.FixeTitre(ouvert->Fichier(), ouvert->Modifie());
-        MontreEtatDesRegles(f);
+        MontreEtatDesRegles(*ouvert, *donnees, persoForm);
     });
-    MontreEtatDesRegles(f);
+    MontreEtatDesRegles(*ouvert, *donnees, persoForm);
     QUndoStack& historique = ouvert->Historique();
     QAction* annuler = historique.createUndoAction(&persoForm, QStringLiteral("&Annuler"));
     annuler->setObjectName("Annuler1");
@@ -235,7 +227,7 @@ void BrancheCommandes(const Fenetres& f)
     // are settled first.
     const auto nouveau = [f] {
         if (QuitteLePersonnage(f))
-            TravailNouveau(f);
+            TravailNouveau(*f.Ouvert, *f.Calculs);
     };
     table.Attache(Commande::Nouveau, {nullptr, nouveau});
 
@@ -250,7 +242,7 @@ void BrancheCommandes(const Fenetres& f)
 
     // "Sorts de &Mage": an Intelligence typed; the spell catalogue, which
     // writes the character's spells.
-    table.Attache(Commande::SortsDeMage, {Verifications::AvantSortsDeMage, [f] { TravailSortsDeMage(f); }});
+    table.Attache(Commande::SortsDeMage, {Verifications::AvantSortsDeMage, [f] { TravailSortsDeMage(*f.Ouvert, *f.Catalogue, f.FormSortsDeMage()); }});
 
     // "&Compétences": class, Intelligence and levels; the groups and the
     // budget, then the proficiency dialog.
@@ -280,18 +272,18 @@ void BrancheCommandes(const Fenetres& f)
     table.Attache(Commande::ExporterPDF, {Verifications::VerifieSaisie, [f] { TravailExportPDF(f); }});
 
     // "Sorts de &Clerc": no check; the sphere dialog.
-    table.Attache(Commande::SortsDeClerc, {nullptr, [f] { TravailSpheres(f); }});
+    table.Attache(Commande::SortsDeClerc, {nullptr, [f] { TravailSpheres(*f.Ouvert, f.FormSpheres()); }});
 
     // "&Notes": Sagesse, race and class; the standard notes rebuilt, then
     // the notes dialog.
     table.Attache(Commande::Notes, {Verifications::AvantNotes, [f] { TravailNotes(f); }});
 
     // "Tirer les &caractéristiques...": no check; the roll's dialog.
-    table.Attache(Commande::Tirage, {nullptr, [f] { TravailTirage(f); }});
+    table.Attache(Commande::Tirage, {nullptr, [f] { TravailTirage(*f.Ouvert, f.FormTirage()); }});
 
     // "Gagner de l'e&xpérience...": no check; the experience dialog.
     table.Attache(Commande::Experience, {nullptr, [f] { TravailExperience(f); }});
     // "&Vérifier les règles...": no check (it tells, it forbids nothing);
     // the remarks' window.
-    table.Attache(Commande::Regles, {nullptr, [f] { TravailRemarques(f); }});
+    table.Attache(Commande::Regles, {nullptr, [f] { TravailRemarques(*f.Ouvert, *f.Donnees, f.FormRemarques()); }});
 }
