@@ -246,10 +246,10 @@ void BrancheCommandes(const Fenetres& f)
 
     // "&Compétences": class, Intelligence and levels; the groups and the
     // budget, then the proficiency dialog.
-    table.Attache(Commande::Competences, {Verifications::AvantCompetences, [f] { TravailCompetences(f); }});
+    table.Attache(Commande::Competences, {Verifications::AvantCompetences, [f] { TravailCompetences(*f.Ouvert, *f.Calculs, f.FormNWP()); }});
 
     // "&Armes": class and levels; the weapon slots, then the weapon dialog.
-    table.Attache(Commande::Armes, {Verifications::AvantArmes, [f] { TravailArmes(f); }});
+    table.Attache(Commande::Armes, {Verifications::AvantArmes, [f] { TravailArmes(*f.Ouvert, *f.Calculs, f.FormArmes()); }});
 
     // "Talents de &Voleur": Dextérité, race and levels; the bases and points
     // of the thief skills, the dialog, and its values kept by the character.

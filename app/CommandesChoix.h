@@ -1,6 +1,9 @@
 #pragma once
 
-class Fenetres;
+class PersonnageOuvert;
+class TFormArmes;
+class TFormNWP;
+struct DerniersCalculs;
 
 // The work of the commands "&Compétences" and "&Armes", once their entry
 // checks have passed (TableDesCommandes).
@@ -11,8 +14,8 @@ class Fenetres;
 // Groups and points of the proficiencies; one run of the list's click
 // reaction, which unmarks the current entry (with "Pas assez de points")
 // when the marks now exceed the budget.
-void TravailCompetences(const Fenetres& f);
+void TravailCompetences(PersonnageOuvert& ouvert, DerniersCalculs& calculs, TFormNWP& fenetre);
 
 // Weapon slots; the slots left shown as they are, even below zero;
 // "Spécialisation" enabled for a single-class "Guerrier" only.
-void TravailArmes(const Fenetres& f);
+void TravailArmes(PersonnageOuvert& ouvert, DerniersCalculs& calculs, TFormArmes& fenetre);
