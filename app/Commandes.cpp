@@ -161,15 +161,19 @@ namespace {
 // asks first, as "&Nouveau" and "&Ouvrir" do: "Annuler" keeps it open.
 class QuestionAvantDeFermer : public QObject {
 public:
-    QuestionAvantDeFermer(const Fenetres& f) : QObject(f.PersoForm), f_(f) {}
+    QuestionAvantDeFermer(TPersoForm& fenetre, std::shared_ptr<PersonnageOuvert> ouvert,
+                          std::shared_ptr<const TableDesCommandes> commandes)
+        : QObject(&fenetre), ouvert_(std::move(ouvert)), commandes_(std::move(commandes))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (objet != f_.PersoForm || evenement->type() != QEvent::Close)
+        if (objet != parent() || evenement->type() != QEvent::Close)
             return false;
         bool ferme = true;
-        ExecuteCommande([&] { ferme = QuitteLePersonnage(f_); });
+        ExecuteCommande([&] { ferme = QuitteLePersonnage(*ouvert_, *commandes_); });
         if (ferme)
             return false;
         evenement->ignore();
@@ -177,8 +181,8 @@ protected:
     }
 
 private:
-    // Held by the main window, which the windows outlive.
-    Fenetres f_;
+    std::shared_ptr<PersonnageOuvert> ouvert_;
+    std::shared_ptr<const TableDesCommandes> commandes_;
 };
 
 }
@@ -215,7 +219,7 @@ void BrancheCommandes(const Fenetres& f)
     QAction* retablir = historique.createRedoAction(&persoForm, QStringLiteral("&Rétablir"));
     retablir->setObjectName("Retablir1");
     persoForm.FixeHistorique(annuler, retablir);
-    persoForm.installEventFilter(new QuestionAvantDeFermer(f));
+    persoForm.installEventFilter(new QuestionAvantDeFermer(persoForm, f.Ouvert, f.Commandes));
     QObject::connect(f.Recents.get(), &PersonnagesRecents::Changement, &persoForm, &TPersoForm::FixeRecents);
     QObject::connect(&persoForm, &TPersoForm::Demande, &persoForm,
                      [commandes = f.Commandes](Commande c) { commandes->Lance(c); });
@@ -226,16 +230,16 @@ void BrancheCommandes(const Fenetres& f)
     // "&Nouveau" and "&Ouvrir" leave the character: the unsaved changes
     // are settled first.
     const auto nouveau = [f] {
-        if (QuitteLePersonnage(f))
+        if (QuitteLePersonnage(*f.Ouvert, *f.Commandes))
             TravailNouveau(*f.Ouvert, *f.Calculs);
     };
     table.Attache(Commande::Nouveau, {nullptr, nouveau});
 
     // "&Sauver" and "&Ouvrir": the character file. Each file dialog proposes
     // the last name chosen in it.
-    table.Attache(Commande::Sauver, {nullptr, [f] { TravailSauver(f); }});
+    table.Attache(Commande::Sauver, {nullptr, [f] { TravailSauver(*f.Ouvert, *f.Recents); }});
     const auto ouvrir = [f] {
-        if (QuitteLePersonnage(f))
+        if (QuitteLePersonnage(*f.Ouvert, *f.Commandes))
             TravailOuvrir(f);
     };
     table.Attache(Commande::Ouvrir, {nullptr, ouvrir});

@@ -56,9 +56,8 @@ void AppliqueFiche(const Fenetres& f, const FichePersonnage& lue, PersonnageOuve
     ouvert.Remplace(fiche, origine, fichier, talentsVoleurDeBase);
 }
 
-void TravailSauver(const Fenetres& f)
+void TravailSauver(PersonnageOuvert& ouvert, PersonnagesRecents& recents)
 {
-    PersonnageOuvert& ouvert = *f.Ouvert;
     const QString nom = plateforme().fichierASauver(DialogueSauvegardePersonnage(ouvert.NomPropose()));
     if (nom.isEmpty())
         return;
@@ -69,16 +68,16 @@ void TravailSauver(const Fenetres& f)
         throw Explique(e, nom, UnPersonnage);
     }
     ouvert.MarqueSauve(nom);
-    NoteFichierRecent(f, nom);
+    recents.Note(nom);
 }
 
-bool QuitteLePersonnage(const Fenetres& f)
+bool QuitteLePersonnage(PersonnageOuvert& ouvert, const TableDesCommandes& commandes)
 {
     // The watch may not have told yet of a file deleted a moment ago.
-    f.Ouvert->VerifieLeFichier();
-    if (!f.Ouvert->Modifie())
+    ouvert.VerifieLeFichier();
+    if (!ouvert.Modifie())
         return true;
-    const QString dehors = f.Ouvert->ChangementAuDehors();
+    const QString dehors = ouvert.ChangementAuDehors();
     const Bouton choix =
         boite(GenreBoite::Confirmation,
               (dehors.isEmpty() ? QString() : dehors + u'\n') + QStringLiteral("Sauver le personnage ?"),
@@ -89,8 +88,8 @@ bool QuitteLePersonnage(const Fenetres& f)
         // The save shows its own failure; a save that did not happen (its
         // dialog cancelled, the file not written) leaves the character
         // modified, and it is kept.
-        f.Commandes->Lance(TPersoForm::Commande::Sauver);
-        return !f.Ouvert->Modifie();
+        commandes.Lance(TPersoForm::Commande::Sauver);
+        return !ouvert.Modifie();
     }
     return true;
 }
@@ -137,7 +136,7 @@ void OuvreFichierChoisi(const Fenetres& f, const QString& nom)
         f.Recents->Retire(nom);
         throw Explique(Echec(Messages::nePeutOuvrir(nom)), nom, UnPersonnage);
     }
-    if (!QuitteLePersonnage(f))
+    if (!QuitteLePersonnage(*f.Ouvert, *f.Commandes))
         return;
     f.Noms->ouverture = nom;
     OuvreFichierPersonnage(f, nom);

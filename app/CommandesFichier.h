@@ -7,6 +7,8 @@
 #include <QString>
 
 class Fenetres;
+class PersonnagesRecents;
+class TableDesCommandes;
 
 // The commands "&Sauver" and "&Ouvrir" of the character file: the open
 // character is written as it is, and a file read replaces it; the file's
@@ -32,7 +34,7 @@ void AppliqueFiche(const Fenetres& f, const FichePersonnage& fiche, PersonnageOu
 // a file that cannot be written throws Echec "Ne peut créer le fichier " +
 // name, keeps any previous file as it was and the character modified. The
 // name chosen is proposed at the next save either way.
-void TravailSauver(const Fenetres& f);
+void TravailSauver(PersonnageOuvert& ouvert, PersonnagesRecents& recents);
 
 // Before the character is left (closing, "&Nouveau", "&Ouvrir"): with
 // unsaved changes, asks "Sauver le personnage ?", after what happened to
@@ -40,7 +42,7 @@ void TravailSauver(const Fenetres& f);
 // the command may go on: "&Non", or "&Oui" and the save succeeded.
 // "Annuler", or a save cancelled or failed (its box shown), keeps the
 // character (false).
-bool QuitteLePersonnage(const Fenetres& f);
+bool QuitteLePersonnage(PersonnageOuvert& ouvert, const TableDesCommandes& commandes);
 
 // "&Ouvrir", once the unsaved changes are settled: the open dialog, then
 // the file read and checked whole before anything changes. A file that
