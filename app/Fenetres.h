@@ -27,11 +27,13 @@ class TFormTirage;
 class TFormExperience;
 class TPersoForm;
 
-// The program's windows around the open character. The main window comes
-// first and is a view of the character; each dialog is created, a child of
-// the main window (Qt deletes it with it), the first time it is asked for,
-// which is the first time a command shows it. Copies share the same
-// windows and the same character.
+// The program for the run: the owner of each kind of state beside the open
+// character (what was read at start, the last calculations, the catalogue,
+// the names proposed, the recent files, the table of commands) and the
+// windows. The main window comes first and is a view of the character;
+// each dialog is created, a child of the main window (Qt deletes it with
+// it), the first time it is asked for, which is the first time a command
+// shows it. Copies share the same owners and the same windows.
 class Fenetres {
 public:
     Fenetres() = default;
