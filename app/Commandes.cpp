@@ -68,13 +68,13 @@ void TravailSpheres(PersonnageOuvert& ouvert, TFormSpheres& fenetre)
         [&](const SuiviDuChoix<ChoixSpheres>& suivi) { return fenetre.Choisit(ouvert.Fiche().spheres, suivi); });
 }
 
-// "Sorts de &Mage": the catalogue as it was left, with its marks; the
+// "Sorts de &Mage": the catalogue as it was left, with its marks (which
+// follow the character's spells by themselves); the
 // dialog works on a copy of the character's spell entries, given back as
 // one step when it closes.
 void TravailSortsDeMage(PersonnageOuvert& ouvert, CatalogueOuvert& catalogue, TFormSortsDeMage& fenetre)
 {
     using Sorts = TFormSortsDeMage::SortsParNiveau;
-    catalogue.SuitLesSorts();
     ChoixDansLeDialogue<Sorts>(
         ouvert, QStringLiteral("les sorts de mage"), [](EtatPersonnage& e, const Sorts& s) { e.fiche.sortsDeMage = s; },
         [&](const SuiviDuChoix<Sorts>& suivi) {

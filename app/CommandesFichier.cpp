@@ -149,7 +149,6 @@ bool EstFichierDeSorts(const QString& nom)
 
 void OuvreFichierSortsDonne(const Fenetres& f, const QString& nom)
 {
-    f.Catalogue->SuitLesSorts();
     if (f.Catalogue->OuvreFichier(nom, f.Ouvert->Fiche().sortsDeMage))
         f.Commandes->Lance(TPersoForm::Commande::SortsDeMage);
 }

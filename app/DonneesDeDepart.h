@@ -26,6 +26,8 @@ struct DonneesDeDepart {
 
     ListesCompetences competences;
     QStringList armes;
+    // The spell catalogue as read: the open catalogue (CatalogueOuvert)
+    // takes it at start and owns it from then on.
     EtatCatalogue catalogue;
     std::shared_ptr<const Exigences> exigences;
     // Why they could not be read ("Ne peut ouvrir le fichier ...").

@@ -23,10 +23,10 @@
 #include "UnitNouveauSortDeMage.h"
 #include "UnitPerso.h"
 
-#include "RepertoireDonnees.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 struct Fenetres::Dialogues {
     QPointer<TFormPreview> preview;
@@ -149,12 +149,12 @@ Fenetres CreeFenetres(TPersoForm& persoForm, const QString& repertoireDonnees)
     // A child of the character, held with it.
     f.Catalogue = std::shared_ptr<CatalogueOuvert>(f.Ouvert, new CatalogueOuvert(ouvert));
     // The lists of the choice dialogs, then the spell catalogue, as the
-    // dialogs read them at start, each failure in its box.
-    const auto lu = std::make_shared<const DonneesDeDepart>(
-        LitDonneesDeDepart(repertoireDonnees, QCoreApplication::applicationDirPath()));
-    f.Donnees = lu;
+    // dialogs read them at start, each failure in its box. The catalogue
+    // is the open catalogue's from then on.
+    DonneesDeDepart lu = LitDonneesDeDepart(repertoireDonnees, QCoreApplication::applicationDirPath());
+    f.Catalogue->Fixe(std::exchange(lu.catalogue, EtatCatalogue{}));
+    f.Donnees = std::make_shared<const DonneesDeDepart>(std::move(lu));
     f.Calculs = std::make_shared<DerniersCalculs>();
-    f.Catalogue->Fixe(lu->catalogue);
     f.Noms = std::make_shared<NomsProposes>();
     FichePersonnage depart;
     depart.personnage = persoForm.personnage();   // the sheet's defaults ("Commun")

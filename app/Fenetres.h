@@ -41,8 +41,8 @@ public:
     TPersoForm* PersoForm = nullptr;
     // The open character, held here for the whole run.
     std::shared_ptr<PersonnageOuvert> Ouvert;
-    // What was read once at start: the lists, the catalogue, the rules, and
-    // the data folder they came from.
+    // What was read once at start: the lists, the rules, the experience table,
+    // and the data folder they came from.
     std::shared_ptr<const DonneesDeDepart> Donnees;
     // What the commands last worked out: the budgets, the printed figures.
     std::shared_ptr<DerniersCalculs> Calculs;

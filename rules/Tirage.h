@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 
+struct DecisionDuTirage;
+struct Exigences;
+
 // The rolling of the abilities ("Tirer les caractéristiques"): the six
 // methods, the dice they show, how the rolled values are given to the
 // abilities, the exceptional strength, and what the roll changes on the
@@ -112,9 +115,6 @@ void AppliqueTirage(const Tirage& tirage, Personnage& p);
 // The roll as the dialog holds it, from the roll to what is applied.
 // Everything the dialog shows and gives back follows from this one value
 // and the requirements (`e` null: the file could not be read).
-struct Exigences;
-struct DecisionDuTirage;
-
 struct EtatDuTirage {
     JetsDeMethode jets;
     QList<int> destinations;                           // see DestinationsDansLOrdre

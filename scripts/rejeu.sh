@@ -2,7 +2,7 @@
 # Usage: scripts/rejeu.sh AVANT APRES [N]
 #
 # Proves that two revisions behave alike: builds the replay (vardel_rejeu)
-# of each, runs N random runs (seeds 1..N, 150 gestures each; REJEU_GESTES
+# of each, runs N random runs (graines 1..N, 150 gestures each; REJEU_GESTES
 # to change) on both without a display, and compares the transcripts run by
 # run: prints the number of runs, of gestures, of runs that differ, and the
 # first differing lines of each.
@@ -131,7 +131,7 @@ rejoue apres
 wait "$pid_avant"
 echo "Durée des suites : $(($(date +%s) - debut)) s (les deux côtés en même temps)"
 
-# The same seeds again on one side must write the same bytes, or the
+# The same graines again on one side must write the same bytes, or the
 # comparison below would mean nothing.
 refaites=$((n < 5 ? n : 5))
 if [ "$refaites" -gt 0 ]; then

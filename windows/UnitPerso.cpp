@@ -4,7 +4,6 @@
 #include "Champs.h"
 #include "Classes.h"
 #include "DepotDeFichiers.h"
-#include "Echec.h"
 #include "Elision.h"
 #include "Images.h"
 #include "MenuRecents.h"

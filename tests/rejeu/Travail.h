@@ -7,7 +7,7 @@
 
 class Journal;
 
-// The scratch folder of one run, always of the same name for the same seed:
+// The scratch folder of one run, always of the same name for the same graine:
 // emptied, then given a few character and spell files of the sources and a
 // copy of the shipped spell catalogue, for the open dialogs to choose from.
 class Travail {

@@ -1,8 +1,8 @@
 // The replay: runs of random gestures on the whole program, each written
 // to a transcript, so that two builds can be compared run by run.
 //   vardel_rejeu --graine N [--nombre K] [--gestes 150] --sortie FICHIER|DOSSIER [--travail DOSSIER]
-// With --nombre the runs take the seeds N .. N+K-1 and --sortie is a folder
-// that receives rejeu-<seed>.txt.
+// With --nombre the runs take the starting numbers N .. N+K-1 and --sortie
+// is a folder that receives rejeu-<graine>.txt.
 #include "De.h"
 #include "Demarrage.h"
 #include "Fichiers.h"

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // The main window's own control named `nom`: the first of that type and
 // name outside its dialogs (which are its children too).
@@ -26,7 +28,7 @@ T* ControleDeLaFiche(TPersoForm& fenetre, const char* nom)
         if (!dansUnDialogue)
             return c;
     }
-    return Controle<T>(QObject(), QString::fromLatin1(nom));   // throws: it names the control
+    throw std::logic_error(std::string("Contrôle introuvable : ") + nom + " dans la fenêtre principale");
 }
 
 // What the tests reach of the main window: its controls, found by their
