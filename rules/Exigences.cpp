@@ -3,6 +3,9 @@
 #include "Champs.h"
 #include "Echec.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 enum Section { AvantLaPremiereCle = -1, Limites, Ajustements, Minimums, ClassesDeRace, AlignementsDeClasse };
@@ -249,9 +252,13 @@ QStringList RacesPermises(const Exigences& e, const Scores& tires)
 Scores ScoresAjustes(const Exigences& e, const QString& race, const Scores& tires)
 {
     Scores ajustes = tires;
+    // A score read from a file may be any number: the adjusted one stays
+    // one too, at the ends of the range.
     if (const ExigencesRace* r = exigencesDe(e, race))
         for (int c = 0; c < NombreCaracteristiques; ++c)
-            ajustes[c] += r->ajustements[c];
+            ajustes[c] = static_cast<int>(std::clamp<qint64>(qint64(tires[c]) + r->ajustements[c],
+                                                             std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max()));
     return ajustes;
 }
 

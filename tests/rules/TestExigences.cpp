@@ -3,6 +3,7 @@
 #include "Fichiers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <QDir>
 
 namespace {
@@ -84,6 +85,9 @@ TEST(Exigences, LimitesRacialesAvantLesAjustements)
     EXPECT_EQ(ScoresAjustes(e, "Nain", {12, 12, 10, 12, 12, 12}), (Scores{12, 12, 11, 12, 12, 11}));
     EXPECT_EQ(ScoresAjustes(e, "Hobbit", {12, 12, 10, 12, 12, 12}), (Scores{11, 13, 10, 12, 12, 12}));
     EXPECT_EQ(ScoresAjustes(e, "Humain", {12, 12, 10, 12, 12, 12}), (Scores{12, 12, 10, 12, 12, 12}));
+    // Scores of a file may be any number: adjusted, they stay at the ends of the range.
+    constexpr int grand = std::numeric_limits<int>::max(), petit = std::numeric_limits<int>::min();
+    EXPECT_EQ(ScoresAjustes(e, "Nain", {12, 12, grand, 12, 12, petit}), (Scores{12, 12, grand, 12, 12, petit}));
 }
 
 // The classes of the race that the adjusted scores allow: a multi-class
